@@ -1,0 +1,7 @@
+#include "app/Modules.h"
+
+namespace app {
+
+void RegisterModules() {}
+
+}  // namespace app

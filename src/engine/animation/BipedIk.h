@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/animation/Skeleton.h"
+
+namespace engine {
+
+/// Bends the Skeleton on its node toward targets, after the animator.
+class BipedIk : public Component {
+public:
+    struct Goal {
+        Ref<Node> target;
+        float positionWeight = 0;
+        float rotationWeight = 0;  // feet only
+    };
+
+    Goal leftFoot, rightFoot;  // the target is where the sole stands
+    Goal spine;                // the upper body leans toward it
+    Goal pelvis;
+};
+
+}  // namespace engine

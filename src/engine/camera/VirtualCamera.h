@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// A shot. It keeps its own node where the camera would be; the brain shows the one with the highest priority.
+class VirtualCamera : public Component {
+public:
+    int priority = 0;
+    float fieldOfView = 60;
+    float blendSeconds = 0.8f;  // of the blend to this shot
+    Ref<Node> follow;           // none: it stays where it is
+    Vec3 offset{0};             // from `follow`, turned with its heading
+    Vec3 damping{0};            // seconds to catch up, along each axis of that frame
+    float turnDamping = 0;      // the same for the heading
+    Ref<Node> lookAt;           // none: it keeps its own rotation
+    Vec3 lookOffset{0};         // from `lookAt`, turned with its heading
+
+    static void Describe(Fields<VirtualCamera>& f);
+};
+
+/// A smooth path through waypoints in its node's space.
+class DollyPath : public Component {
+public:
+    struct Waypoint {
+        Vec3 position{0};
+        Vec3 tangent{0};
+        float roll = 0;
+
+        static void Describe(Fields<Waypoint>& f);
+    };
+
+    std::vector<Waypoint> waypoints;
+
+    static void Describe(Fields<DollyPath>& f);
+
+    /// In the world, at 0..1 of the whole path.
+    Vec3 Evaluate(float position) const;
+};
+
+/// Places the virtual camera on its node along a path, in place of following.
+class Dolly : public Component {
+public:
+    Ref<DollyPath> path;
+    float pathPosition = 0;  // 0..1
+
+    static void Describe(Fields<Dolly>& f);
+};
+
+/// Keeps its node at the weighted middle of its targets.
+class TargetGroup : public Component {
+public:
+    struct Target {
+        Ref<Node> node;
+        float weight = 1;
+
+        static void Describe(Fields<Target>& f);
+    };
+
+    std::vector<Target> targets;
+
+    static void Describe(Fields<TargetGroup>& f);
+};
+
+/// Moves the Camera on its node to the live shot, blending on game time when that changes. Of equal priorities, the
+/// shot that was raised last wins.
+class CameraBrain : public Component {
+public:
+    VirtualCamera* Live() const;
+    bool IsBlending() const;
+    /// Shows the live shot at once, and again at the end of this frame, with no blend or damping.
+    void Cut();
+};
+
+}  // namespace engine

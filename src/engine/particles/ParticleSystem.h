@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+
+/// Sprites thrown from the node along its forward. Under a screen canvas it is drawn with the UI, in canvas units.
+class ParticleSystem : public QuadRenderer {
+public:
+    enum class Shape { Sphere, Cone, Box, Ring };
+
+    std::vector<std::shared_ptr<Sprite>> sprites;  // each particle takes one; none: a soft dot
+    std::vector<Color> colors;                     // likewise
+    bool playOnEnable = false;
+    bool loop = false;
+    float duration = 1;  // seconds of emission
+    int burst = 0;       // particles at the start
+    float rate = 0;      // particles a second
+    // Each particle draws from these ranges.
+    Vec2 lifetime{0.6f};
+    Vec2 speed{3};
+    Vec2 size{0.2f};
+    Vec2 spin{0};  // degrees a second
+    Shape shape = Shape::Sphere;
+    Vec3 extents{0};  // of the place where particles appear
+    float coneAngle = 25;
+    float gravity = 0;    // downward, units a second squared
+    float drag = 0;       // a second
+    Curve sizeOverLife;   // none: pops in and shrinks away
+    Curve alphaOverLife;  // none: opaque
+    bool additive = false;
+    bool followsNode = false;  // particles move with the node once they are out
+
+    static void Describe(Fields<ParticleSystem>& f);
+
+    /// These three also act on the systems among the children.
+    void Play();
+    /// Stops emitting; the particles that are out live on.
+    void Stop();
+    void Clear();
+    /// Emitting, or particles are still out.
+    bool IsPlaying() const;
+    int ParticleCount() const;
+
+    Bounds LocalBounds() const override;
+    void Emit(DrawList& list, const Camera& camera) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/spline/Spline.h"
+
+namespace engine {
+
+/// Gives the MeshRenderer on its node a mesh along a spline, at creation and at each Rebuild.
+class SplineMesh : public Component {
+public:
+    /// A cross-section pulled along the curve.
+    struct Strip {
+        std::vector<Vec2> profile;  // (right, up), from left to right over the top
+        std::vector<Color> colors;  // taken in turn, one a segment
+        bool mirror = false;
+        bool smooth = false;
+
+        static void Describe(Fields<Strip>& f);
+    };
+
+    /// A model repeated along the curve.
+    struct Row {
+        std::shared_ptr<Model> model;
+        float spacing = 2;
+        Vec2 offset{0};  // (right, up)
+        bool mirror = false;
+
+        static void Describe(Fields<Row>& f);
+    };
+
+    Ref<Spline> spline;  // none: the nearest among the parents
+    std::vector<Strip> strips;
+    std::vector<Row> rows;
+    float segmentLength = 2;
+    int segmentCount = 0;  // above 0, it overrides the length
+    Vec2 range{0, 1};      // the percents between which it lies
+
+    static void Describe(Fields<SplineMesh>& f);
+
+    void Rebuild();
+};
+
+}  // namespace engine

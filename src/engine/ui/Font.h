@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Type.h"
+#include "engine/ui/DrawList.h"
+
+namespace engine {
+
+/// A typeface, with colour emoji and a fallback face behind it. In assets: `{ "file": "Quicksand-Bold.ttf" }`, looked
+/// for in the system's font folders.
+class Font {
+public:
+    void LoadFrom(const Source& source);
+};
+
+struct TextStyle {
+    enum class Align { Left, Center, Right };
+
+    std::shared_ptr<Font> font;  // none: "fonts/Default"
+    float size = 40;
+    Align align = Align::Center;
+    float outline = 0;  // width, as a share of the size; 0.1 is bold
+    Color outlineColor{0.17f, 0.13f, 0.36f};
+    float shadow = 0;  // how far a copy of the outline hangs below, as a share of the size
+
+    static void Describe(Fields<TextStyle>& f);
+};
+
+/// The size of the text, wrapped at `wrapWidth` when that is above 0. There is no markup: text is shown as typed.
+Vec2 MeasureText(std::string_view text, const TextStyle& style, float wrapWidth = 0);
+
+struct TextPlacement {
+    Rect box;  // the text is aligned in it, and centred in its height
+    bool wrap = false;
+    Mat4 transform{1};
+    float pixelsPerUnit = 1;  // how large a unit of the box is on screen
+    Color color = kWhite;
+};
+
+void EmitText(DrawList& list, std::string_view text, const TextStyle& style, const TextPlacement& placement);
+
+}  // namespace engine

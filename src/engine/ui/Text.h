@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+/// Text that shrinks when it does not fit its rectangle. It takes no pointer unless told to.
+class Text : public Graphic {
+public:
+    std::string text;
+    TextStyle style;
+    bool wrap = false;
+
+    Text() { raycastTarget = false; }
+    static void Describe(Fields<Text>& f);
+
+    void Emit(DrawList& list, float pixelsPerUnit) override;
+};
+
+}  // namespace engine
