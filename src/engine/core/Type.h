@@ -86,6 +86,7 @@ struct Type {
 ///  - A record is an object of its fields, or a list of them in order. "include" names an asset to load first.
 ///  - An enumeration is a member's name, or a list of names for flags. A map is an object. Null empties an optional.
 ///  - A vector may be one number for all its components; a Quat is its Euler angles.
+///  - A string in place of a list or a map names the asset that holds it.
 void LoadValue(const Type& type, void* value, const Source& source);
 /// The same without the type's own LoadFrom, for that function to fall back on.
 void LoadDescribed(const Type& type, void* value, const Source& source);

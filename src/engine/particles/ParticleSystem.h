@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Sprite.h"
 
@@ -30,7 +31,8 @@ public:
     Curve sizeOverLife;   // none: pops in and shrinks away
     Curve alphaOverLife;  // none: opaque
     bool additive = false;
-    bool followsNode = false;  // particles move with the node once they are out
+    bool followsNode = false;          // particles move with the node once they are out
+    std::shared_ptr<AudioClip> sound;  // played by Play
 
     static void Describe(Fields<ParticleSystem>& f);
 
