@@ -47,6 +47,8 @@ public:
 
     Bounds LocalBounds() const override;
     void Emit(DrawList& list, const Camera& camera) override;
+    /// For the walk of a screen canvas. `toPixels` takes the node's own space to the screen.
+    void EmitOnCanvas(DrawList& list, const Mat4& toPixels, float alpha);
 };
 
 }  // namespace engine

@@ -15,6 +15,14 @@
 namespace engine {
 
 /// A fragment shader, "shaders/<shader>.frag" in the assets, with values for its vec4 uniforms. A number goes in x.
+/// The file is GLSL ES 3.00 that follows "shaders/overlay.glsl", which declares:
+///
+///     in vec2 uv, local; in vec4 color;   // as in DrawList::Vertex
+///     uniform sampler2D atlas;            // premultiplied; the plain shader is texture(atlas, uv) * color
+///     uniform float time;                 // real seconds
+///     uniform vec2 screenSize;            // pixels
+///     vec3 Backdrop(vec2 offset);         // the frame drawn so far, this many pixels from here; costs a copy
+///     out vec4 fragColor;                 // premultiplied
 struct ShaderMaterial {
     std::string shader;
     std::map<std::string, Vec4, std::less<>> values;
