@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "game/ui/panels/UIPanel.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+class NicknameModel;
+class SettingsPopup;
+
+/// The screen between levels. On the first start it asks for a nickname before anything else.
+class MenuPanel : public UIPanel {
+public:
+    engine::Ref<engine::Button> startButton, homeButton, settingsButton, storeButton;
+    engine::Ref<SettingsPopup> settingsPopup;
+    engine::Ref<NicknameModel> nicknameModel;
+    engine::Ref<engine::Node> chooseDoorInfo;
+    bool needNickname = false;
+    engine::Event<const std::string&> OnGotNickname;
+    engine::Event<> OnStoreButtonClicked;
+
+    static void Describe(engine::Fields<MenuPanel>& f);
+
+    void OnStart() override;
+    void OpenNickNameModel();
+
+private:
+    void OnShowPanel() override;
+    void OnHidePanel() override;
+    void SetButtonsShown(bool shown);
+    void StartButtonClicked();
+    void HomeButtonClicked();
+    void NicknameDone(const std::string& nickname);
+};
+
+}  // namespace game

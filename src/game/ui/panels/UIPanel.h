@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+class CanvasGroup;
+}
+
+namespace game {
+
+class GameManager;
+
+/// A screen. Its node stays active: a hidden panel is made invisible and inert through its canvas group.
+class UIPanel : public engine::Component {
+public:
+    engine::Event<> OnPanelShown, OnPanelHidden;
+
+    void Initialize(game::GameManager& gameManager);
+    void ShowPanel();
+    void HidePanel();
+    bool IsShown() const { return _isShown; }
+
+protected:
+    engine::Ref<game::GameManager> GameManager;  // null until loading is over
+
+    virtual void OnInitialize() {}
+    virtual void OnHidePanel();
+    virtual void OnShowPanel();
+
+    engine::CanvasGroup& Group();
+
+private:
+    bool _isShown = false;
+};
+
+}  // namespace game
