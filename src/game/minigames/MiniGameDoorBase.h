@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/camera/VirtualCamera.h"
+#include "game/doors/DoorBase.h"
+#include "game/minigames/MiniGameControlBase.h"
+#include "game/player/Follower.h"
+
+namespace game {
+
+/// A door that stops the run for a timing game. Two friend figures may stand before it, of whom one can be taken.
+class MiniGameDoorBase : public DoorBase {
+public:
+    engine::Ref<engine::VirtualCamera> gameCamera;
+    std::vector<Follower::FollowerType> rightFollowerTypes, leftFollowerTypes;
+    engine::Ref<Follower> rightFollower, leftFollower;
+    engine::Ref<engine::Node> playerSpot;
+    engine::Ref<engine::Node> spotLight;
+
+    static void Describe(engine::Fields<MiniGameDoorBase>& f);
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnEntered() override;
+
+    MiniGameControlBase::ControlType GetControlType() const { return controlType; }
+
+protected:
+    explicit MiniGameDoorBase(MiniGameControlBase::ControlType type) : controlType(type) {}
+
+    /// The player took one of the two figures.
+    virtual void OnFollowerTaken(Follower& taken);
+
+    const MiniGameControlBase::ControlType controlType;
+};
+
+}  // namespace game
