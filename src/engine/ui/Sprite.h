@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string_view>
 
 #include "engine/core/Type.h"
@@ -7,17 +9,34 @@
 
 namespace engine {
 
+struct SpriteLayer;
+
 /// A picture that is painted at whatever size it is shown. In assets it is a single emoji, or layers from back to
-/// front:
+/// front, measured from its lower-left corner:
 ///
-///     { "size": [96, 96], "border": 40, "layers": [
-///         { "box": [0, 0, 96, 96], "round": 32, "color": "#2a9d3f" },
-///         { "box": [0, 10, 96, 86], "round": 32, "color": "#7be05a", "bottom": "#4cc43f", "stroke": 3, "strokeColor":
-///         "#ffffff" } ] }
+///     { "size": [96, 96], "border": 40, "palette": { "face": "#7be05a" }, "layers": [
+///         { "box": [4, 4, 88, 88], "round": 32, "color": "face", "bottom": "#4cc43f", "stroke": 3 },
+///         { "emoji": "🎁", "in": [20, 20, 56, 56] } ] }
 ///
-/// A layer is a "box", an "ellipse", a "polygon" or a "line" through points, an "emoji", a "text", a "png" file,
-/// another "sprite", or a lit portrait of a "model"; "blur" softens its edge. "border" is the part that slicing leaves
-/// unstretched.
+/// "border" is the part that slicing leaves unstretched. "include" names a sprite to start from; the outer "palette"
+/// wins, so that it can be recoloured. A layer is a shape:
+///   "box", "ellipse"  [x, y, width, height]; "round" is the radius of a box's corners
+///   "polygon"         [[x, y], ...]; "round" grows it by this much, which rounds its corners
+///   "star"            [x, y, radius], with "points" (5), "inner" (0.5) and "round"
+///   "line"            [[x, y], ...], "width" wide
+///   "arc"             [x, y, radius, from, to], "width" wide; degrees clockwise from the top
+/// or a picture, fitted into "in" ([x, y, width, height]; default: the whole sprite):
+///   "emoji", "text", "png" (a file of the assets), "sprite" (another one)
+///   "model"           a lit portrait from the front; "turn" is its Euler angles, and "crop" [from, to] the share of
+///                     its height that fills the picture: [0.5, 1] is head and shoulders
+/// or a group of "layers". Any layer takes:
+///   "color"           fills a shape and tints a picture; it fades to "bottom" downward, or to "outer" outward
+///   "flat"            true: a picture's silhouette in that colour
+///   "stroke"          the width of a line around it, in "strokeColor" (default: dark ink)
+///   "blur"            the width of a shape's soft edge
+///   "rotate"          turns a shape counter-clockwise about its middle
+///   "ring"            a count: copies of a shape, turned about the middle of the sprite
+///   "erase"           true: cuts itself out of what lies below;  "inside"  true: shows only on what lies below
 class Sprite {
 public:
     Vec2 size{100};  // canvas units
@@ -28,6 +47,11 @@ public:
 
     /// Its place in the atlas, painted for a height of about this many pixels.
     AtlasRegion Region(float pixelHeight) const;
+    Bitmap Paint(int width, int height) const;
+
+private:
+    std::shared_ptr<const SpriteLayer> layers_;
+    mutable std::array<AtlasSlot, SizeBucket::kCount> painted_;
 };
 
 }  // namespace engine
