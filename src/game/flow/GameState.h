@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+enum class GameState { None, Loading, Menu, Gameplay, FinishSuccess, FinishFail, Home };
+
+}  // namespace game

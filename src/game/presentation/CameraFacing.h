@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+/// Gives its node the camera's orientation.
+class CameraFacing : public engine::Component {
+public:
+    void OnLateUpdate() override;
+};
+
+}  // namespace game
