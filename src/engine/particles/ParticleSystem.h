@@ -49,6 +49,45 @@ public:
     void Emit(DrawList& list, const Camera& camera) override;
     /// For the walk of a screen canvas. `toPixels` takes the node's own space to the screen.
     void EmitOnCanvas(DrawList& list, const Mat4& toPixels, float alpha);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Submit(VisibleSet& visible) override;
+
+private:
+    /// Its whole flight follows from these, so nothing is stepped while nobody looks.
+    struct Particle {
+        double birth;
+        float lifetime;
+        Vec3 origin, velocity;  // in the node's space when they follow it, otherwise in the world
+        float size, angle, spin;
+        std::uint16_t sprite, color;  // taken modulo the length of the list
+    };
+
+    /// Where quads go, and how they face.
+    struct Target {
+        Mat4 fromParticles;
+        Vec3 right, up;
+        float pixelsPerUnit, alpha;
+    };
+
+    void ForEachSystem(void (ParticleSystem::*action)());
+    void Begin();
+    void EndEmission();
+    void Reset();
+    /// Drops the dead, and adds those born since the last call.
+    void CatchUp() const;
+    void Spawn(double birth, Vec3 worldShift) const;
+    bool IsLocal() const { return followsNode || onCanvas_; }
+    void EmitQuads(DrawList& list, const Target& target) const;
+
+    mutable std::vector<Particle> particles_;
+    mutable double nextBirth_ = 0, nextBurst_ = 0;
+    mutable double seenAt_ = 0;
+    mutable Vec3 seenPosition_{0};
+    std::int64_t startFrame_ = -1;
+    double emissionEnd_ = 0;
+    bool onCanvas_ = false;
 };
 
 }  // namespace engine

@@ -15,9 +15,12 @@ public:
     static void Describe(Fields<LineRenderer>& f);
     Bounds LocalBounds() const override;
     void Emit(DrawList& list, const Camera& camera) override;
+    void Submit(VisibleSet& visible) override;
 };
 
 /// Draws a line over the world for this frame, or for `seconds` of game time. Only with --debug.
 void DrawDebugLine(Vec3 from, Vec3 to, Color color = kWhite, float seconds = 0);
+/// Adds the lines that are due, and forgets those whose time is up.
+void EmitDebugLines(DrawList& list, const Camera& camera);
 
 }  // namespace engine

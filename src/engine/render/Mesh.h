@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace engine {
+
+class GpuMesh;
 
 /// Coloured triangles.
 struct Mesh {
@@ -21,6 +24,8 @@ struct Mesh {
     /// Seen from outside, cross(b - a, c - a) points at the viewer.
     std::vector<std::uint32_t> indices;
     Bounds bounds;
+    bool skinned = false;                  // some vertex has a bone
+    mutable std::shared_ptr<GpuMesh> gpu;  // made when first drawn
 
     void Append(const Mesh& other, const Mat4& transform, Color tint = kWhite);
     /// Call after editing: updates the bounds, and has the mesh sent to the GPU again.
