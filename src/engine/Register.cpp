@@ -1,5 +1,14 @@
 #include "engine/Register.h"
 
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshBaker.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenEffects.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+
 namespace engine {
 
 void RegisterTypes() {
@@ -8,6 +17,15 @@ void RegisterTypes() {
     // Splines, physics, cameras and sound
 
     // Drawing
+    RegisterComponent<Light>("Light");
+    RegisterComponent<Sky>("Sky");
+    RegisterComponent<MeshRenderer>("MeshRenderer");
+    RegisterComponent<MeshBaker>("MeshBaker");
+    RegisterComponent<SpriteRenderer>("SpriteRenderer");
+    RegisterComponent<WorldText>("WorldText");
+    RegisterComponent<LineRenderer>("LineRenderer");
+    RegisterComponent<ScreenEffects>("ScreenEffects");
+    RegisterComponent<ParticleSystem>("ParticleSystem");
 
     // UI
 }
