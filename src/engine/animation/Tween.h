@@ -69,5 +69,7 @@ Tween TweenField(const Object& target, float& field, float to, float seconds);
 Tween TweenField(const Object& target, Color& field, Color to, float seconds);
 
 void KillAllTweens();
+/// Called by the app once a frame.
+void AdvanceTweens();
 
 }  // namespace engine

@@ -17,6 +17,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// For text from outside: nothing when it is not JSON, or is nested absurdly deep.
+std::optional<Json> ParseJson(std::string_view text);
+
 struct Document;
 
 /// A value inside an asset file, which knows where it stands. Reading it as another kind throws LoadError.
@@ -37,11 +40,15 @@ public:
     std::vector<Source> Items() const;
     std::vector<std::pair<std::string_view, Source>> Members() const;
     std::optional<Source> Find(std::string_view key) const;
+    /// This value inside objects with these keys: "a.b" gives {"a": {"b": value}}.
+    Source Under(std::string_view dottedKeys) const;
 
     /// Throws "<file>: <path>: expected <expected>".
     [[noreturn]] void Expected(std::string_view expected) const;
 
 private:
+    std::string Location() const;
+
     const Document* document_;
     const Json* value_;
 };

@@ -86,10 +86,13 @@ struct Type {
 ///  - A record is an object of its fields, or a list of them in order. "include" names an asset to load first.
 ///  - An enumeration is a member's name, or a list of names for flags. A map is an object. Null empties an optional.
 ///  - A vector may be one number for all its components; a Quat is its Euler angles.
-///  - A string in place of a list or a map names the asset that holds it.
+///  - A string in place of a record, a list or a map names the asset that holds it.
 void LoadValue(const Type& type, void* value, const Source& source);
-/// The same without the type's own LoadFrom, for that function to fall back on.
-void LoadDescribed(const Type& type, void* value, const Source& source);
+/// The same without the type's own LoadFrom, for that function to fall back on. It skips `ownKeys`.
+void LoadDescribed(const Type& type, void* value, const Source& source,
+                   std::initializer_list<std::string_view> ownKeys = {});
+/// The path that a reference was loaded from, until whoever loads the nodes has resolved it.
+std::optional<Source> UnresolvedPath(Handle reference);
 
 template <class T>
 class Fields;

@@ -174,6 +174,7 @@ private:
     Component& Attach(const ComponentType& type);
     void Awaken(Component& component);
     void RefreshActive();
+    void SpreadActive(bool active, std::vector<Ref<Component>>& changed);
     void Moved();
     void UpdateWorld() const;
 

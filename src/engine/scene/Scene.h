@@ -54,7 +54,11 @@ private:
     };
 
     static Entry EntryOf(Component& component);
+    /// Brings a component in line with its switches, through its creation, enable and disable calls.
     void Refresh(Component& component);
+    void Refresh(std::vector<Ref<Component>>& components);
+    /// Makes a component's last calls.
+    void Shut(Component& component);
     void StartNewcomers();
     void RunStep(Step step);
     void Broadcast(FunctionRef<void(Component&)> call);

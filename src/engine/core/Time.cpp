@@ -1,0 +1,9 @@
+#include "engine/core/Time.h"
+
+#include "engine/core/Services.h"
+
+namespace engine {
+
+FrameClock& Time() { return Shared<FrameClock>(); }
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/core/Type.h"
+
+#include <charconv>
+
+#include "engine/core/Fields.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+Type RecordOf(FunctionRef<void(Fields<T>&)> describe, void (*load)(void*, const Source&) = nullptr) {
+    Type type = detail::ValueType<T>(Type::Kind::Record);
+    Fields<T> fields(type);
+    describe(fields);
+    type.load = load;
+    return type;
+}
+
+template <class V>
+void LoadVector(void* value, const Source& source) {
+    if (!source.IsNumber()) return LoadDescribed(TypeOf<V>(), value, source);
+    *static_cast<V*>(value) = V(static_cast<float>(source.Number()));
+}
+
+void LoadRotation(void* value, const Source& source) {
+    Vec3 angles{0};
+    Load(angles, source);
+    *static_cast<Quat*>(value) = Euler(angles);
+}
+
+void LoadColor(void* value, const Source& source) {
+    if (!source.IsString()) return LoadDescribed(TypeOf<Color>(), value, source);
+    const std::string& text = source.String();
+    const char* end = text.data() + text.size();
+    std::uint32_t bits = 0;
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
+        std::from_chars(&text[1], end, bits, 16).ptr != end) {
+        source.Expected("a colour as \"#rrggbb\" or \"#rrggbbaa\"");
+    }
+    if (text.size() == 7) bits = bits << 8 | 0xff;
+    const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xff) / 255; };
+    *static_cast<Color*>(value) = {channel(24), channel(16), channel(8), channel(0)};
+}
+
+bool MayHoldReferences(const Type& type) {
+    return type.kind == Type::Kind::Record || type.kind == Type::Kind::Reference || type.element;
+}
+
+}  // namespace
+
+#define ENGINE_DEFINE_TYPE(T, ...)            \
+    template <>                               \
+    const Type& TypeOf<T>() {                 \
+        static const Type type = __VA_ARGS__; \
+        return type;                          \
+    }
+
+// clang-format off
+ENGINE_DEFINE_TYPE(bool, detail::ValueType<bool>(Type::Kind::Bool))
+ENGINE_DEFINE_TYPE(int, detail::MakeType<int>())
+ENGINE_DEFINE_TYPE(float, detail::ValueType<float>(Type::Kind::Float))
+ENGINE_DEFINE_TYPE(double, detail::ValueType<double>(Type::Kind::Double))
+ENGINE_DEFINE_TYPE(std::string, detail::ValueType<std::string>(Type::Kind::String))
+ENGINE_DEFINE_TYPE(Vec2, RecordOf<Vec2>([](auto& f) { f("x", &Vec2::x)("y", &Vec2::y); }, LoadVector<Vec2>))
+ENGINE_DEFINE_TYPE(Vec3, RecordOf<Vec3>(
+    [](auto& f) { f("x", &Vec3::x)("y", &Vec3::y)("z", &Vec3::z); }, LoadVector<Vec3>))
+ENGINE_DEFINE_TYPE(Vec4, RecordOf<Vec4>(
+    [](auto& f) { f("x", &Vec4::x)("y", &Vec4::y)("z", &Vec4::z)("w", &Vec4::w); }, LoadVector<Vec4>))
+ENGINE_DEFINE_TYPE(Quat, RecordOf<Quat>(
+    [](auto& f) { f("x", &Quat::x)("y", &Quat::y)("z", &Quat::z)("w", &Quat::w); }, LoadRotation))
+ENGINE_DEFINE_TYPE(Color, RecordOf<Color>(
+    [](auto& f) { f("r", &Color::r)("g", &Color::g)("b", &Color::b)("a", &Color::a); }, LoadColor))
+ENGINE_DEFINE_TYPE(Rect, RecordOf<Rect>(
+    [](auto& f) { f("x", &Rect::x)("y", &Rect::y)("width", &Rect::width)("height", &Rect::height); }))
+ENGINE_DEFINE_TYPE(Bounds, RecordOf<Bounds>([](auto& f) { f("center", &Bounds::center)("extents", &Bounds::extents); }))
+// clang-format on
+
+#undef ENGINE_DEFINE_TYPE
+
+void Type::ForEachField(void* record, FunctionRef<void(const Field&, void*)> visit) const {
+    if (base) base().ForEachField(toBase(record), visit);
+    for (const Field& field : fields) visit(field, field.locate(record, field.member));
+}
+
+void Type::ForEachReference(void* value, FunctionRef<void(const Type&, Handle&)> visit) const {
+    if (kind == Kind::Reference) {
+        visit(*this, *static_cast<Handle*>(value));
+    } else if (kind == Kind::Record) {
+        ForEachField(value, [&](const Field& field, void* member) { field.type().ForEachReference(member, visit); });
+    } else if (element && MayHoldReferences(element())) {
+        forEach(value, [&](const void*, void* item) { element().ForEachReference(item, visit); });
+    }
+}
+
+}  // namespace engine
