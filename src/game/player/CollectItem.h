@@ -54,7 +54,6 @@ private:
     engine::Routine Move();
 
     bool _taken = false;
-    engine::Task _motion;
 };
 
 }  // namespace game
