@@ -185,7 +185,7 @@ engine::Routine FinishController::Pop(engine::Ref<engine::ParticleSystem> burst)
     burst->Stop();
     burst->node().SetParent(nullptr);
     burst->Play();
-    VibrationManager::StartHaptic(engine::Haptic::LightImpact);
+    VibrationManager::instance->StartHaptic(engine::Haptic::LightImpact);
     co_await engine::Seconds(1);
     burst->node().SetParent(baloon.Get());
     burst->node().SetLocalPosition(position);

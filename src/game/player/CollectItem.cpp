@@ -1,7 +1,6 @@
 #include "game/player/CollectItem.h"
 
 #include <array>
-#include <map>
 
 #include "engine/core/Fields.h"
 #include "engine/particles/ParticleSystem.h"
@@ -13,11 +12,6 @@
 
 namespace game {
 namespace {
-
-/// The group templates' names by collect id, read once for all items.
-struct CollectIdTable {
-    const std::map<std::string, std::string, std::less<>> names = StageNameSaver::ReadTable("CollectsInfo");
-};
 
 bool IsGoldGroup(CollectItem::GroupType type) {
     return type == CollectItem::GroupType::Gold || type == CollectItem::GroupType::BigGold;
@@ -74,7 +68,8 @@ void CollectItem::OpenProperGroup(GroupType type, engine::Vec3 stageDirection) {
 
 void CollectItem::CreateGroup(engine::Vec3 stageDirection) {
     if (openedItem) openedItem->node().SetActive(false);
-    const std::string& name = engine::Shared<CollectIdTable>().names.at(std::to_string(GetCollectID(openedGroupType)));
+    const auto table = engine::Assets().Load<StageNameSaver>("CollectsInfo");
+    const std::string& name = table->NameOf(std::to_string(GetCollectID(openedGroupType)));
     engine::Node& group = engine::Template::Named("CollectTypes/" + name).Instantiate(&node());
     openedItem = group.Get<CollectItemGroup>();
     if (!useParticle) openedItem->CloseParticle();

@@ -30,7 +30,7 @@ bool ReportContact(engine::Node& other, const engine::Event<T&>& event) {
 }
 
 void FeelLiveValue(float value) {
-    VibrationManager::StartHaptic(value >= 0 ? engine::Haptic::MediumImpact : engine::Haptic::Warning);
+    VibrationManager::instance->StartHaptic(value >= 0 ? engine::Haptic::MediumImpact : engine::Haptic::Warning);
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ bool PlayerCollisionDetector::ReportPickup(engine::Node& other) {
     if (item->IsTaken()) return true;
     if (item->itemType == CollectItem::ItemType::Gold) {
         OnGetGold(*item, other.Position(), item->isUseForSourceBag ? 0 : kRoadGoldParticles);
-        VibrationManager::StartHaptic(engine::Haptic::LightImpact);
+        VibrationManager::instance->StartHaptic(engine::Haptic::LightImpact);
     } else {
         OnGetCollectible(*item);
         FeelLiveValue(item->value);

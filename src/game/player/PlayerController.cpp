@@ -200,7 +200,7 @@ void PlayerController::ReadDrag() {
     // What the finger did while the player could not be steered is not a drag.
     if (input.pressed || engine::Time().frame - _lastTouchFrame > 1) ResetFinger();
     if (input.held) {
-        const float screenShare = (input.pointer.x - _lastTouchPoint.x) / engine::Device().screenSize.x;
+        const float screenShare = (input.pointer.x - _lastTouchPoint.x) / engine::Screen().size.x;
         targetMotion += (maxX - minX) * screenShare * ABController::instance->currentTurnSensitivity * speedMultiplier;
     }
     ResetFinger();

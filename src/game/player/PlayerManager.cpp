@@ -257,7 +257,7 @@ void PlayerManager::GetCollectable(CollectItem& item) {
 
 void PlayerManager::OnCollectContinues(float value) {
     currentgoodComboMultiplier = 1;
-    VibrationManager::StartHaptic(value >= 0 ? engine::Haptic::MediumImpact : engine::Haptic::Warning);
+    VibrationManager::instance->StartHaptic(value >= 0 ? engine::Haptic::MediumImpact : engine::Haptic::Warning);
     Run(OnGetCollectible(value, 0, true));
 }
 
@@ -278,13 +278,13 @@ void PlayerManager::EnteredDoor(DoorBase& door) {
     _currentDoorEntered = door;
     if (const auto* choice = dynamic_cast<ChoiceDoor*>(&door)) {
         ChooseCharacter(choice->characterID);
-    } else if (door.doorType == DoorBase::DoorType::Normal) {
+    } else if (door.GetDoorType() == DoorBase::DoorType::Normal) {
         currentgoodComboMultiplier = 1;
         Run(OnGetCollectible(door.value, 0, true));
         PlayHubSound(door.value > 0 ? AudioManager::AudioType::ItemCollectGood : AudioManager::AudioType::ItemCollectBad);
     } else {
         playerAnimationController->StopUpLayer();
-        if (door.doorType == DoorBase::DoorType::Effect) particleController->PlayTurnParticle(door.value > 0);
+        if (door.GetDoorType() == DoorBase::DoorType::Effect) particleController->PlayTurnParticle(door.value > 0);
         SetDestinations(door);
     }
 }
@@ -294,7 +294,7 @@ void PlayerManager::ChooseCharacter(CharacterType character) {
     visualController->ChangeCharacterSet(character);
     playerAnimationController->ChangingCharacterTurn();
     particleController->turnSuccessParticle->Play();
-    VibrationManager::StartHaptic(engine::Haptic::Selection);
+    VibrationManager::instance->StartHaptic(engine::Haptic::Selection);
     playerUI->OpenProgressBar();
     propController->CurrentCharacter = character;
     propController->PropFollowerSet(character);
@@ -334,7 +334,7 @@ void PlayerManager::StartDoorAction() {
         for (const auto& follower : followerList) follower->OnStartChallenge(challenge->challengeType);
         if (doorWaitingTimeCustomize) particleController->PlayTurnParticle(door.value > 0);
         _doorScene = Run(PlayDoorScene(challengeDoorWaitingTime));
-    } else if (door.doorType == DoorBase::DoorType::MiniGame) {
+    } else if (door.GetDoorType() == DoorBase::DoorType::MiniGame) {
         playerInputController->StopControl();
         playerAnimationController->StopWalk();
         miniGameController->StartMiniGame(door);
@@ -345,7 +345,7 @@ engine::Routine PlayerManager::PlayDoorScene(float customSeconds) {
     if (doorWaitingTimeCustomize) GameManager::Instance->ChangeLiveWhileDoor(_currentDoorEntered->value, customSeconds);
     co_await engine::Seconds(doorWaitingTimeCustomize ? customSeconds : kDefaultDoorSceneSeconds);
     ContinueGameplayAfterDoor();
-    if (_currentDoorEntered->doorType == DoorBase::DoorType::Effect) effectController->StopEffect();
+    if (_currentDoorEntered->GetDoorType() == DoorBase::DoorType::Effect) effectController->StopEffect();
 }
 
 void PlayerManager::ContinueGameplayAfterDoor() {

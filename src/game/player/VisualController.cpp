@@ -85,7 +85,7 @@ bool VisualController::StepLevel(int step) {
     ShowLevel(_currentActiveGirlIndex + step);
     if (visiualParts.empty()) return false;
     OnCharacterChanged(step > 0);
-    VibrationManager::StartHaptic(engine::Haptic::MediumImpact);
+    VibrationManager::instance->StartHaptic(engine::Haptic::MediumImpact);
     return true;
 }
 
