@@ -12,6 +12,7 @@
 #include "game/doors/EffectDoor.h"
 #include "game/finish/FinishController.h"
 #include "game/finish/FinishDoor.h"
+#include "game/finish/FinishRamp.h"
 #include "game/finish/RuloController.h"
 #include "game/flow/ABController.h"
 #include "game/flow/GameManager.h"
