@@ -1,5 +1,11 @@
 #include "engine/Register.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/BipedIk.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/TweenAnimation.h"
+#include "engine/physics/Ragdoll.h"
+
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/LineRenderer.h"
@@ -13,6 +19,12 @@ namespace engine {
 
 void RegisterTypes() {
     // Animation
+    RegisterComponent<Animator>("Animator");
+    RegisterComponent<BipedIk>("BipedIk");
+    RegisterComponent<ClipPlayer>("ClipPlayer");
+    RegisterComponent<Ragdoll>("Ragdoll");
+    RegisterComponent<Skeleton>("Skeleton");
+    RegisterComponent<TweenAnimation>("TweenAnimation");
 
     // Splines, physics, cameras and sound
 

@@ -38,6 +38,27 @@ public:
     Node& operator[](Bone bone) const;
     /// For each bone, from the rest pose in this node's space to the present pose in the world.
     std::array<Mat4, kBoneCount> SkinMatrices() const;
+    /// Where the bone stands in the rest pose, in this node's space.
+    Vec3 RestPosition(Bone bone) const;
+    /// Call before bending bones on top of the animation. They are put back before the next animation step, so that
+    /// corrections never add up, whether or not an animator moves them.
+    void KeepPose();
+
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    struct Joint {
+        Ref<Node> node;
+        Vec3 rest{0};
+    };
+
+    /// Looks the bones up on first use, which may come before the node is ever active.
+    const std::array<Joint, kBoneCount>& Joints() const;
+
+    mutable std::array<Joint, kBoneCount> joints_;
+    std::optional<Vec3> keptHips_;
+    std::array<Quat, kBoneCount> keptTurns_;
 };
 
 }  // namespace engine

@@ -26,7 +26,22 @@ public:
     void Play();
     /// Stops, and puts the node back.
     void Rewind();
-    bool IsPlaying() const;
+    bool IsPlaying() const { return tween_.IsPlaying(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct LocalPose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+
+    void Show(float amount);
+
+    std::optional<LocalPose> own_;  // from Play until Rewind
+    Tween tween_;
 };
 
 }  // namespace engine

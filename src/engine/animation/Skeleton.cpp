@@ -1,0 +1,46 @@
+#include "engine/animation/Skeleton.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+
+Node& Skeleton::operator[](Bone bone) const { return *Joints()[static_cast<int>(bone)].node; }
+
+Vec3 Skeleton::RestPosition(Bone bone) const { return Joints()[static_cast<int>(bone)].rest; }
+
+std::array<Mat4, kBoneCount> Skeleton::SkinMatrices() const {
+    std::array<Mat4, kBoneCount> matrices;
+    const auto& joints = Joints();
+    for (int i = 0; i < kBoneCount; ++i) {
+        const Node* bone = joints[i].node.Get();
+        matrices[i] = bone ? glm::translate(bone->WorldMatrix(), -joints[i].rest) : node().WorldMatrix();
+    }
+    return matrices;
+}
+
+void Skeleton::KeepPose() {
+    if (keptHips_) return;
+    for (int i = 0; i < kBoneCount; ++i) keptTurns_[i] = Joints()[i].node->LocalRotation();
+    keptHips_ = (*this)[Bone::Hips].LocalPosition();
+}
+
+void Skeleton::OnCreate() { Joints(); }
+
+void Skeleton::OnUpdate() {
+    if (!keptHips_) return;
+    (*this)[Bone::Hips].SetLocalPosition(*keptHips_);
+    keptHips_.reset();
+    for (int i = 0; i < kBoneCount; ++i) joints_[i].node->SetLocalRotation(keptTurns_[i]);
+}
+
+const std::array<Skeleton::Joint, kBoneCount>& Skeleton::Joints() const {
+    if (joints_[0].node) return joints_;
+    for (int i = 0; i < kBoneCount; ++i) {
+        Node* bone = node().FindDescendant(EnumName(static_cast<Bone>(i)));
+        joints_[i] = {bone};
+        for (; bone && bone != &node(); bone = bone->Parent()) joints_[i].rest += bone->LocalPosition();
+    }
+    return joints_;
+}
+
+}  // namespace engine
