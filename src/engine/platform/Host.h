@@ -2,21 +2,11 @@
 
 #include <filesystem>
 #include <memory>
-#include <vector>
+#include <string>
 
-#include "engine/core/Math.h"
+#include "engine/render/Picture.h"
 
 namespace engine {
-
-/// Pixels, top row first, as Color::Packed.
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> pixels;
-
-    /// From the lower-left corner, like all screen positions.
-    Color At(int x, int y) const;
-    bool SavePng(const std::filesystem::path& path) const;
-};
 
 /// The desktop under the running app: its window, drawing, sound, input and device facts. Make it after the App, and
 /// end it first.
@@ -33,6 +23,8 @@ public:
 
     /// The user's data folder for this game.
     static std::filesystem::path DefaultDataDir();
+    /// The nearest folder "assets" beside or above the program; empty when there is none.
+    static std::filesystem::path DefaultAssetsDir();
 
     /// Steps the app at its target frame rate until it is asked to quit.
     void Run();
@@ -40,6 +32,10 @@ public:
     void PumpEvents();
     /// Draws the scene as it stands, multisampled.
     Picture Capture();
+
+private:
+    class State;
+    std::unique_ptr<State> state_;
 };
 
 /// Has the host save this frame as a PNG in the data folder, off the frame's path. Without a host it does nothing.

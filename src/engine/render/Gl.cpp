@@ -1,0 +1,156 @@
+#include "engine/render/Gl.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Strings.h"
+#include "engine/render/FrameStats.h"
+
+namespace engine {
+namespace {
+
+[[noreturn]] void ThrowShaderError(std::string_view file, std::string_view report) {
+    throw LoadError(fmt::format("shaders/{}: {}", file, Trim(report.substr(0, report.find('\n')))));
+}
+
+void AttachShader(GLuint program, GLenum kind, std::initializer_list<std::string_view> files, std::string_view define) {
+    std::string text = "#version 300 es\nprecision highp float;\n";
+    if (!define.empty()) text += fmt::format("#define {}\n", define);
+    for (std::string_view file : files) {
+        const std::optional<std::string> content = Assets().ReadText(fmt::format("shaders/{}", file));
+        if (!content) ThrowShaderError(file, "expected this file in the assets");
+        text += "#line 1\n" + *content;
+    }
+    const GLuint shader = glCreateShader(kind);
+    const char* source = text.c_str();
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    char report[512] = "";
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    glGetShaderInfoLog(shader, sizeof report, nullptr, report);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!compiled) ThrowShaderError(*std::rbegin(files), report);
+}
+
+}  // namespace
+
+Program::Program(std::string_view vertex, std::initializer_list<std::string_view> fragment, std::string_view define)
+    : id_(glCreateProgram()) {
+    AttachShader(id_, GL_VERTEX_SHADER, {"frame.glsl", vertex}, define);
+    AttachShader(id_, GL_FRAGMENT_SHADER, fragment, define);
+    glLinkProgram(id_);
+    GLint linked = 0;
+    glGetProgramiv(id_, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char report[512] = "";
+        glGetProgramInfoLog(id_, sizeof report, nullptr, report);
+        ThrowShaderError(*std::rbegin(fragment), report);
+    }
+    Use();
+    for (TextureUnit unit : EnumValues<TextureUnit>()) {
+        glUniform1i(Uniform(ToLower(EnumName(unit)).c_str()), static_cast<int>(unit));
+    }
+}
+
+Program::~Program() { glDeleteProgram(id_); }
+
+Texture::Texture(GLenum format, glm::ivec2 size) : size(size) {
+    glGenTextures(1, &id_);
+    Bind(TextureUnit::Frame);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    const GLint filter = format == GL_DEPTH_COMPONENT24 ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Texture::Bind(TextureUnit unit) const {
+    glActiveTexture(GL_TEXTURE0 + static_cast<int>(unit));
+    glBindTexture(GL_TEXTURE_2D, id_);
+}
+
+RenderTarget::RenderTarget(glm::ivec2 size, int samples) : size(size) {
+    glGenFramebuffers(1, &id_);
+    glBindFramebuffer(GL_FRAMEBUFFER, id_);
+    if (samples == 0) {
+        color = std::make_unique<Texture>(GL_RGBA8, size);
+        depth = std::make_unique<Texture>(GL_DEPTH_COMPONENT24, size);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color->Id(), 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth->Id(), 0);
+        return;
+    }
+    glGenRenderbuffers(2, multisampled_);
+    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(multisampled_[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(multisampled_[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+RenderTarget::~RenderTarget() {
+    glDeleteFramebuffers(1, &id_);
+    glDeleteRenderbuffers(2, multisampled_);
+}
+
+void RenderTarget::CopyTo(GLuint framebuffer, GLbitfield buffers) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, id_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, buffers, GL_NEAREST);
+}
+
+GpuMesh::GpuMesh(std::weak_ptr<void> context, std::size_t stride, std::initializer_list<Attribute> attributes)
+    : context_(std::move(context)) {
+    glGenVertexArrays(1, &array_);
+    glGenBuffers(2, buffers_);
+    glBindVertexArray(array_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    GLuint location = 0;
+    for (const Attribute& attribute : attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, attribute.components, attribute.type, attribute.normalized,
+                              static_cast<GLsizei>(stride), reinterpret_cast<const void*>(attribute.offset));
+    }
+}
+
+GpuMesh::~GpuMesh() {
+    if (context_.expired()) return;
+    glDeleteVertexArrays(1, &array_);
+    glDeleteBuffers(2, buffers_);
+}
+
+const GpuMesh& GpuMesh::Of(const Mesh& mesh, const std::shared_ptr<void>& context) {
+    if (mesh.gpu && !mesh.gpu->context_.expired()) return *mesh.gpu;
+    using Vertex = Mesh::Vertex;
+    const std::initializer_list<Attribute> attributes{{3, GL_FLOAT, false, offsetof(Vertex, position)},
+                                                      {3, GL_FLOAT, false, offsetof(Vertex, normal)},
+                                                      {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)},
+                                                      {2, GL_UNSIGNED_BYTE, false, offsetof(Vertex, bone)}};
+    mesh.gpu = std::make_shared<GpuMesh>(context, sizeof(Vertex), attributes);
+    mesh.gpu->Upload(mesh.vertices, mesh.indices, GL_STATIC_DRAW);
+    return *mesh.gpu;
+}
+
+void GpuMesh::Upload(const void* vertices, std::size_t bytes, const std::vector<std::uint32_t>& indices, GLenum usage) {
+    glBindVertexArray(array_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices, usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), usage);
+}
+
+void GpuMesh::Draw(std::size_t firstIndex, std::size_t endIndex) const {
+    if (endIndex <= firstIndex) return;
+    const auto count = static_cast<GLsizei>(endIndex - firstIndex);
+    glBindVertexArray(array_);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));
+    LastFrameStats().triangles += count / 3;
+    ++LastFrameStats().draws;
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+
+#include "engine/render/Mesh.h"
+
+// Owners of OpenGL objects. All but GpuMesh must end before their context does.
+namespace engine {
+
+/// Where the samplers of these names read.
+enum class TextureUnit { Atlas, Backdrop, Frame, Depth };
+
+class Program {
+public:
+    /// The files are in "shaders/"; the vertex shader follows "frame.glsl". Throws LoadError.
+    Program(std::string_view vertex, std::initializer_list<std::string_view> fragment, std::string_view define = "");
+    Program(const Program&) = delete;
+    ~Program();
+
+    void Use() const { glUseProgram(id_); }
+    /// -1 for one that the program does not use; setting that does nothing.
+    GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+
+private:
+    GLuint id_ = 0;
+};
+
+class Texture {
+public:
+    Texture(GLenum format, glm::ivec2 size);
+    Texture(const Texture&) = delete;
+    ~Texture() { glDeleteTextures(1, &id_); }
+
+    GLuint Id() const { return id_; }
+    void Bind(TextureUnit unit) const;
+
+    const glm::ivec2 size;
+
+private:
+    GLuint id_ = 0;
+};
+
+/// Colour and depth to draw into. Without multisampling both can be read as textures.
+class RenderTarget {
+public:
+    RenderTarget(glm::ivec2 size, int samples);
+    RenderTarget(const RenderTarget&) = delete;
+    ~RenderTarget();
+
+    GLuint Id() const { return id_; }
+    void CopyTo(GLuint framebuffer, GLbitfield buffers) const;
+
+    const glm::ivec2 size;
+    std::unique_ptr<Texture> color, depth;
+
+private:
+    GLuint id_ = 0;
+    GLuint multisampled_[2] = {};
+};
+
+/// Vertices and 32-bit indices on the GPU. A mesh may outlive the context, and its buffers are gone with that.
+class GpuMesh {
+public:
+    struct Attribute {
+        int components;
+        GLenum type;
+        bool normalized;
+        std::size_t offset;
+    };
+
+    /// `context` lives as long as the context does.
+    GpuMesh(std::weak_ptr<void> context, std::size_t stride, std::initializer_list<Attribute> attributes);
+    GpuMesh(const GpuMesh&) = delete;
+    ~GpuMesh();
+
+    /// The mesh's own, uploaded first where it is new or has changed.
+    static const GpuMesh& Of(const Mesh& mesh, const std::shared_ptr<void>& context);
+
+    template <class Vertex>
+    void Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices, GLenum usage) {
+        Upload(vertices.data(), vertices.size() * sizeof(Vertex), indices, usage);
+    }
+    void Draw(std::size_t firstIndex, std::size_t endIndex) const;
+
+private:
+    void Upload(const void* vertices, std::size_t bytes, const std::vector<std::uint32_t>& indices, GLenum usage);
+
+    std::weak_ptr<void> context_;
+    GLuint array_ = 0;
+    GLuint buffers_[2] = {};
+};
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/render/WorldPainter.h"
+
+#include <glm/gtc/packing.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/animation/Skeleton.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Scenery.h"
+
+namespace engine {
+namespace {
+
+/// As "shaders/frame.glsl" declares it.
+struct FrameUniforms {
+    Mat4 viewProjection;
+    Vec4 eye, toSun, sunColor, zenith, horizon;
+};
+
+Vec4 ColorWith(Color color, float w) { return {color.r, color.g, color.b, w}; }
+
+/// The scene's own, or one with the default fields.
+template <class T>
+const T& MainOrDefault() {
+    const T* found = T::Main();
+    return found ? *found : Shared<T>();
+}
+
+bool IsOpenSea(const MeshDraw& draw) {
+    constexpr float kWidestPool = 60;
+    return draw.surface == Material::Surface::Water && std::max(draw.bounds.Size().x, draw.bounds.Size().z) > kWidestPool;
+}
+
+}  // namespace
+
+WorldPainter::MeshProgram::MeshProgram(Variant variant)
+    : program("mesh.vert", {"mesh.frag"}, ToUpper(EnumName(variant))),
+      matrices(program.Uniform("matrices")),
+      tint(program.Uniform("tint")),
+      surface(program.Uniform("surface")) {}
+
+WorldPainter::WorldPainter(std::shared_ptr<void> context)
+    : context_(std::move(context)), dome_(MakeSkyDome()), clouds_(MakeClouds()), sea_(MakeSea()) {
+    glGenBuffers(1, &frameBuffer_);
+}
+
+WorldPainter::~WorldPainter() { glDeleteBuffers(1, &frameBuffer_); }
+
+float WorldPainter::ViewRange(const Camera& camera) { return std::min(camera.farPlane, MainOrDefault<Sky>().hazeEnd); }
+
+void WorldPainter::Paint(const VisibleSet& visible, const GpuMesh& quads, const Camera& camera) {
+    const Sky& sky = MainOrDefault<Sky>();
+    SetFrame(camera, sky);
+    glClearColor(sky.horizon.r, sky.horizon.g, sky.horizon.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+
+    glEnable(GL_CULL_FACE);
+    for (const MeshDraw& draw : visible.solid) IsOpenSea(draw) ? PaintSea(draw, camera) : PaintMesh(draw);
+    glDisable(GL_CULL_FACE);
+
+    glDepthMask(GL_FALSE);
+    PaintSky(sky);
+    PaintBlended(visible, quads);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void WorldPainter::SetFrame(const Camera& camera, const Sky& sky) {
+    constexpr double kClockPeriod = 10000;  // seconds; a float loses the fractions of more
+    const Light* sun = Light::Main();
+    const float hazeEnd = ViewRange(camera), hazeStart = std::min(sky.hazeStart, hazeEnd * 0.9f);
+    const FrameUniforms frame{camera.Projection() * camera.View(),
+                              Vec4(camera.node().Position(), std::fmod(Time().now, kClockPeriod)),
+                              Vec4(sun ? -sun->node().Forward() : Normalized(Vec3(-0.4f, 0.8f, -0.45f)), 0),
+                              ColorWith(MainOrDefault<Light>().color, 0),
+                              ColorWith(sky.zenith, hazeStart),
+                              ColorWith(sky.horizon, 1 / (hazeEnd - hazeStart))};
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBuffer_);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+}
+
+void WorldPainter::PaintMesh(const MeshDraw& draw) {
+    const Variant variant = draw.skeleton                                ? Variant::Skinned
+                            : draw.surface == Material::Surface::Water   ? Variant::Water
+                            : draw.surface == Material::Surface::Striped ? Variant::Striped
+                                                                         : Variant::Plain;
+    std::optional<MeshProgram>& shader = meshPrograms_[static_cast<int>(variant)];
+    if (!shader) shader.emplace(variant);
+    shader->program.Use();
+
+    if (draw.skeleton) {
+        std::array<Mat4, 1 + kBoneCount> matrices{draw.matrix};
+        const Mat4 toRestPose = glm::inverse(draw.skeleton->node().WorldMatrix()) * draw.matrix;
+        std::ranges::transform(draw.skeleton->SkinMatrices(), matrices.begin() + 1,
+                               [&](const Mat4& skin) { return skin * toRestPose; });
+        glUniformMatrix4fv(shader->matrices, matrices.size(), false, glm::value_ptr(matrices[0]));
+    } else {
+        glUniformMatrix4fv(shader->matrices, 1, false, glm::value_ptr(draw.matrix));
+    }
+    glUniform4f(shader->tint, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
+    glUniform4f(shader->surface, draw.textureOffset.x, draw.textureOffset.y, draw.surface == Material::Surface::Unlit, 0);
+    glFrontFace(glm::determinant(glm::mat3(draw.matrix)) < 0 ? GL_CCW : GL_CW);
+    Draw(*draw.mesh);
+}
+
+void WorldPainter::PaintSea(const MeshDraw& water, const Camera& camera) {
+    // Haze is worked out at the vertices, so the plane's own few would not do.
+    const Vec4 own = glm::unpackUnorm4x8(water.mesh->vertices[0].color);
+    MeshDraw sea = water;
+    sea.mesh = &sea_;
+    sea.color = water.color * Color{own.r, own.g, own.b, 1};
+    sea.matrix = Compose(Flat(camera.node().Position()) + kUp * water.bounds.Max().y, kNoRotation, Vec3(ViewRange(camera)));
+    PaintMesh(sea);
+}
+
+void WorldPainter::PaintSky(const Sky& sky) {
+    skyProgram_.Use();
+    Draw(dome_);
+    glEnable(GL_BLEND);
+    if (!sky.clouds) return;
+    cloudProgram_.Use();
+    Draw(clouds_);
+}
+
+void WorldPainter::PaintBlended(const VisibleSet& visible, const GpuMesh& quads) {
+    std::size_t drawn = 0;
+    const auto drawQuadsUpTo = [&](std::size_t end) {
+        if (end == drawn) return;
+        quadProgram_.Use();
+        quads.Draw(std::exchange(drawn, end), end);
+    };
+    for (const VisibleSet::Glass& glass : visible.glass) {
+        drawQuadsUpTo(glass.quadIndex);
+        glEnable(GL_CULL_FACE);
+        PaintMesh(glass.draw);
+        glDisable(GL_CULL_FACE);
+    }
+    drawQuadsUpTo(visible.quads.indices.size());
+}
+
+void WorldPainter::Draw(const Mesh& mesh) const {
+    if (!mesh.indices.empty()) GpuMesh::Of(mesh, context_).Draw(0, mesh.indices.size());
+}
+
+}  // namespace engine
