@@ -59,7 +59,7 @@ public:
             Screen() = {window_.SizeInPixels(), window_.Dpi()};
         }
         Shared<ScreenshotRequests>().served = true;
-        app_.OnDraw.Add(this, [this] { Draw(); });
+        app_.OnDraw.Subscribe(this, [this] { Draw(); });
     }
 
     ~State() override { Shared<ScreenshotRequests>() = {}; }

@@ -75,22 +75,17 @@ void EmitShadow(DrawList& list, const ShadowCaster& caster, std::span<const Mesh
 }
 
 AtlasRegion SoftDot() {
-    struct Painted {
-        std::optional<std::uint32_t> generation;
-        AtlasRegion region;
-    };
-    Painted& painted = Shared<Painted>();
-    if (painted.generation == SharedAtlas().Generation()) return painted.region;
-
-    constexpr int kSize = 48;
-    Bitmap bitmap{kSize, kSize};
-    for (int i = 0; i < kSize * kSize; ++i) {
-        const float distance = glm::length(Vec2(i % kSize, i / kSize) / (kSize - 1.f) * 2.f - 1.f);
-        bitmap.pixels.push_back(DrawList::Premultiplied(kWhite.WithAlpha(1 - glm::smoothstep(0.35f, 1.f, distance))));
-    }
-    painted.region = SharedAtlas().Add(std::move(bitmap));
-    painted.generation = SharedAtlas().Generation();
-    return painted.region;
+    struct SoftDotSlot : AtlasSlot {};
+    return SharedAtlas().Keep(Shared<SoftDotSlot>(), [] {
+        constexpr int kSize = 48;
+        Bitmap bitmap{kSize, kSize};
+        for (int i = 0; i < kSize * kSize; ++i) {
+            const float distance = glm::length(Vec2(i % kSize, i / kSize) / (kSize - 1.f) * 2.f - 1.f);
+            const float alpha = 1 - glm::smoothstep(0.35f, 1.f, distance);
+            bitmap.pixels.push_back(DrawList::Premultiplied(kWhite.WithAlpha(alpha)));
+        }
+        return bitmap;
+    });
 }
 
 }  // namespace engine
