@@ -1,0 +1,86 @@
+#include "playtest/Photographer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Host.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/finish/FinishDoor.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerManager.h"
+#include "game/sections/StairController.h"
+#include "game/ui/home/HomePanel.h"
+#include "game/ui/panels/FinishSuccessPanel.h"
+#include "game/ui/panels/MenuPanel.h"
+#include "game/ui/panels/SettingsPopup.h"
+#include "game/ui/panels/UIManager.h"
+#include "playtest/Finger.h"
+#include "playtest/Recorder.h"
+
+namespace playtest {
+
+Photographer::Photographer(engine::Host& host, const Recorder& recorder, std::filesystem::path folder)
+    : _host(host), _recorder(recorder), _folder(std::move(folder)) {
+    std::filesystem::create_directories(_folder);
+}
+
+void Photographer::Watch() {
+    const Subject subject = OnShow();
+    const double now = engine::Time().realNow;
+    if (std::exchange(_subject, subject.name) != subject.name) _subjectSince = now;
+    if (now - _subjectSince < subject.delay || !_taken.insert(subject.name).second) return;
+    const std::filesystem::path file = _folder / (subject.name + ".png");
+    if (!_host.Capture().SavePng(file)) engine::log::Error("cannot write {}", file.string());
+}
+
+Photographer::Subject Photographer::OnShow() const {
+    const game::UIManager& ui = *_game.ui;
+    if (engine::Time().scale == 0) return {"screen-advert", 0.3f};
+    switch (_game.State()) {
+        case game::GameState::Menu:
+            if (ui.menuPanel->needNickname) return {"screen-nickname", 1.8f};
+            return {ui.menuPanel->settingsPopup->IsShown() ? "screen-settings" : "screen-menu", 1};
+        case game::GameState::Gameplay: return InRun();
+        case game::GameState::FinishSuccess:
+            if (ui.finishSuccessPanel->leaderBoardPanel->alpha > 0) return {"screen-leaderboard", 0.9f};
+            return {"screen-success", 1.4f};
+        case game::GameState::FinishFail: return {"screen-failure", 1.4f};
+        case game::GameState::Home:
+            return {TapPoint(ui.homePanel->backButton.Get()) ? "screen-home-variants" : "screen-home", 1.2f};
+        default: return {"screen-loading", 1.5f};
+    }
+}
+
+Photographer::Subject Photographer::InRun() const {
+    using Control = game::PlayerController::ActiveControlType;
+    const game::PlayerController& mover = *_game.mover;
+    const std::string& met = _recorder.lastMet;
+    if (_game.player->finishDoor) return AtFinish();
+    if (_game.player->HasLevelEnded()) return {"scene-lost", 1.2f};
+    if (mover.controlType == Control::skate) return {"scene-skate", 1.5f};
+    if (mover.controlType == Control::multipleWay) return {"scene-fork", 1.2f};
+    if (mover.controlType == Control::stair) return {_game.player->stairController->IsOnAir() ? "scene-stair-drop" : "scene-stair", 0.6f};
+    if (!mover.isOnPlayerControl) {
+        const std::size_t door = met.rfind("Door");
+        const std::string name = "scene-" + engine::ToLower(met.substr(0, std::min(door, met.find("MiniGame"))));
+        if (_game.ActiveBar()) return {name + "-bar", 0.5f};
+        if (door != std::string::npos) return {name, met.find("MiniGame") == std::string::npos ? 2 : 0.85f};
+    }
+    if (met == "BuoncingTiktokBall" && !_taken.contains("scene-ball")) return {"scene-ball", 0.6f};
+    if (met == "CheckPoint" && !_taken.contains("scene-checkpoint")) return {"scene-checkpoint", 0.1f};
+    if (!_game.player->followerList.empty() && !_taken.contains("scene-friend")) return {"scene-friend", 0.5f};
+    const bool isUnderWay = _recorder.current && _recorder.current->seconds > 8;
+    return isUnderWay ? Subject{fmt::format("level-{:02}", _recorder.current->id), 1.5f} : Subject{"scene-start", 1};
+}
+
+Photographer::Subject Photographer::AtFinish() const {
+    const std::string& met = _recorder.lastMet;
+    if (met == "YatchPointer") return {"finish-yacht", 2.5f};
+    if (met == "RuloController") return {_game.player->HasLevelEnded() ? "finish-rug-end" : "finish-rug", 2.2f};
+    if (met != "FinishRamp") return {"finish-gate", 0.2f};
+    if (_game.player->HasLevelEnded()) return {"finish-landing", 1.5f};
+    if (!_game.mover->IsOnAir()) return {"finish-ramp", 1.2f};
+    return {_game.player->node().Position().y > _game.player->finishDoor->node().Position().y ? "finish-flight" : "finish-descent", 0.7f};
+}
+
+}  // namespace playtest
