@@ -11,6 +11,7 @@
 #include "game/ui/home/HomeUpgradeItem.h"
 #include "game/ui/home/ItemUI.h"
 #include "game/ui/leaderboard/Leaderboard.h"
+#include "game/ui/leaderboard/LeaderboardItem.h"
 #include "game/ui/panels/FinishFailPanel.h"
 #include "game/ui/panels/FinishSuccessPanel.h"
 #include "game/ui/panels/MenuPanel.h"
@@ -138,7 +139,8 @@ void Navigator::UseVariantList() {
     const game::HomePanel& panel = *_game.ui->homePanel;
     const int step = _variantSteps++;
     if (step == 0 && !panel.activeItems.empty() && Tap(_random.Pick(panel.activeItems)->upgradeButton.Get())) return;
-    if (step == 1 && (Tap(panel.upgradeButton.Get()) || Tap(panel.useButton.Get()) || Tap(panel.rewardButton.Get()))) return;
+    if (step == 1 && (Tap(panel.upgradeButton.Get()) || Tap(panel.useButton.Get()) || Tap(panel.rewardButton.Get())))
+        return;
     Tap(panel.backButton.Get());
 }
 
