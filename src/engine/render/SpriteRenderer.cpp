@@ -7,6 +7,7 @@ namespace engine {
 void SpriteRenderer::Describe(Fields<SpriteRenderer>& f) {
     f.Base<Renderer>()("sprite", &SpriteRenderer::sprite)("size", &SpriteRenderer::size);
     f("billboard", &SpriteRenderer::billboard)("additive", &SpriteRenderer::additive);
+    f("setBack", &SpriteRenderer::setBack);
 }
 
 Bounds SpriteRenderer::LocalBounds() const {
@@ -22,7 +23,7 @@ void SpriteRenderer::Emit(DrawList& list, const Camera& camera) {
         x = camera.node().Right() * glm::length(x);
         y = camera.node().Up() * glm::length(y);
     }
-    const Vec3 center = world[3];
+    const Vec3 center = Vec3(world[3]) + Normalized(Vec3(world[3]) - camera.node().Position()) * setBack;
     const AtlasRegion region = sprite->Region(2 * glm::length(y) * PaintedPixelsPerUnit(camera, center));
     list.AddQuad({center - x - y, center + x - y, center + x + y, center - x + y}, region,
                  DrawList::Premultiplied(color, additive));

@@ -12,6 +12,7 @@ public:
     Vec2 size{1};  // the picture is fitted inside
     bool billboard = false;
     bool additive = false;
+    float setBack = 0;  // how far it is moved away from the camera, to lie behind what it surrounds
 
     static void Describe(Fields<SpriteRenderer>& f);
     Bounds LocalBounds() const override;
