@@ -6,6 +6,7 @@
 
 namespace engine {
 class AudioClip;
+class MeshRenderer;
 class Spline;
 class SplineMesh;
 class TweenAnimation;
@@ -14,6 +15,7 @@ class TweenAnimation;
 namespace game {
 
 class CameraController;
+class CollectItem;
 class PlayerAnimationController;
 class PlayerController;
 class PlayerManager;
@@ -52,16 +54,20 @@ public:
 private:
     void OnWalkEnded();
     engine::Routine Jump();
-    engine::Vec3 MovePlayer();
     void LayCarpet(engine::Vec3 roadPosition);
+    void RebuildCarpet();
+    void LiftPlayer();
     void ShrinkRoll();
     void OnRollUsedUp();
     engine::Routine DropPlayer();
+    void OnGetGold(CollectItem& item, engine::Vec3 position);
     void OnHitObstacle();
     void StopRide();
 
     engine::Ref<PlayerController> controller;
     engine::Ref<PlayerManager> manager;
+    engine::Ref<engine::MeshRenderer> cylinderRenderer;
+    std::vector<engine::Ref<CollectItem>> _takenGolds;
     engine::Vec3 lastTargetPosition{0};
     engine::Vec3 targetDefaultPosition{0};
     std::vector<engine::Vec3> defaultPoints;  // empty before the first frame

@@ -40,10 +40,11 @@ public:
     void ResetControl() override;
 
 private:
-    void Begin();
+    engine::Routine Begin();
     engine::Routine LeapOver();
     void PlantFeet();
     void SetFeetWeights(float weight);
+    void ShowBar();
     void OnBarStopped(bool hit);
     engine::Routine TakeStep(bool up, bool hit);
     /// `share` of a full step; the body rises or sinks by `bodyRise`.

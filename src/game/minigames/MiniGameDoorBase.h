@@ -27,7 +27,7 @@ public:
     MiniGameControlBase::ControlType GetControlType() const { return controlType; }
 
 protected:
-    explicit MiniGameDoorBase(MiniGameControlBase::ControlType type) : controlType(type) {}
+    explicit MiniGameDoorBase(MiniGameControlBase::ControlType type) : DoorBase(DoorType::MiniGame), controlType(type) {}
 
     /// The player took one of the two figures.
     virtual void OnFollowerTaken(Follower& taken);

@@ -26,6 +26,8 @@ public:
     SlapMiniGameDoor() : MiniGameDoorBase(MiniGameControlBase::ControlType::slap) {}
     static void Describe(engine::Fields<SlapMiniGameDoor>& f);
 
+    void OnEntered() override;
+
 private:
     void OnFollowerTaken(Follower& taken) override;
 };

@@ -41,7 +41,7 @@ public:
     float startingOffset = 0;
     float distanceBetweenSources = 1;
     engine::Ref<engine::Node> goldParents;
-    GoldPool pool;
+    engine::Ref<GoldPool> pool;
     int createdSourceCount = 0;
     bool isAlive = true;
 
@@ -54,6 +54,8 @@ public:
     void HitMe(engine::Vec3 hitPoint, engine::Vec3 forward);
 
 private:
+    /// Clears the flag, and sets it again a moment later.
+    void Disarm(bool& armed);
     void Kick();
     void Push(engine::Vec3 direction, float up, float forwardFactor, float strength);
     void Roll();

@@ -14,6 +14,8 @@ public:
 
     static void Describe(engine::Fields<SectionController>& f);
 
+    /// After the player's own step, so that the frame of a hand-back has only one.
+    int ExecutionOrder() const override { return 1; }
     void OnCreate() override;
 
     /// The place `distance` ahead of the player, straight on past the end of the curve.
@@ -29,6 +31,9 @@ protected:
     /// This frame's move along the curve.
     void Step(float extraSpeed = 0);
     void Place(engine::Vec3 position, engine::Vec3 forward);
+    /// Hands the player back to its own control, with what was left of the last step.
+    void RejoinLevelRoad();
+    float LengthLeft() const { return currentRoad->Length(currentPercent); }
     bool IsAtEnd() const { return currentPercent >= 1; }
 
     engine::Ref<PlayerController> controller;
@@ -36,6 +41,9 @@ protected:
     engine::Ref<engine::Spline> currentRoad;
     engine::SplineSample currentSample;
     double currentPercent = 0;
+
+private:
+    float _overshoot = 0;  // of the last step, past the end of the curve
 };
 
 }  // namespace game

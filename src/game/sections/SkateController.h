@@ -45,6 +45,7 @@ private:
     void Lean(float swerve);
     void AimSparks(float swerve);
     void PlayEndEffects();
+    void StepOff();
     void HandBack();
     void SetIkWeights(float weight);
 

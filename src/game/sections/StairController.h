@@ -35,7 +35,6 @@ private:
     void CrossTop();
     void Drop();
     void Land();
-    void ReleaseStair();
 
     engine::Ref<Stair> currentStair;
     engine::Vec3 fallStartPosition{0};
