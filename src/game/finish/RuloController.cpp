@@ -85,9 +85,7 @@ void RuloController::ResetRulo() {
     rugCylinder->SetActive(true);
     rugAnimation->node().SetActive(false);
     playerJumpSpot->SetLocalPosition(engine::Axis::Y, defaultJumpY);
-    for (const auto& gold : std::exchange(_takenGolds, {})) {
-        if (gold) gold->ReActiveItem();
-    }
+    for (const auto& gold : node().GetAllInChildren<CollectItem>()) gold->ReActiveItem();
 }
 
 void RuloController::OnWalkEnded() {
@@ -167,7 +165,6 @@ engine::Routine RuloController::DropPlayer() {
 }
 
 void RuloController::OnGetGold(CollectItem& item, engine::Vec3 position) {
-    _takenGolds.emplace_back(item);
     if (manager) manager->GetTiktokGold(item, position, kRugGoldIcons);
 }
 

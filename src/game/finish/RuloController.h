@@ -67,7 +67,6 @@ private:
     engine::Ref<PlayerController> controller;
     engine::Ref<PlayerManager> manager;
     engine::Ref<engine::MeshRenderer> cylinderRenderer;
-    std::vector<engine::Ref<CollectItem>> _takenGolds;
     engine::Vec3 lastTargetPosition{0};
     engine::Vec3 targetDefaultPosition{0};
     std::vector<engine::Vec3> defaultPoints;  // empty before the first frame
