@@ -7,6 +7,8 @@
 #include "game/finish/FinishPart.h"
 #include "game/finish/FinishRamp.h"
 #include "game/finish/RopeManager.h"
+#include "game/finish/RuloController.h"
+#include "game/finish/RuloHitListener.h"
 #include "game/finish/YatchPointer.h"
 
 namespace game {
@@ -19,6 +21,8 @@ void RegisterFinishTypes() {
     engine::RegisterComponent<FinishController>("FinishController");
     engine::RegisterComponent<YatchPointer>("YatchPointer");
     engine::RegisterComponent<RopeManager>("RopeManager");
+    engine::RegisterComponent<RuloController>("RuloController");
+    engine::RegisterComponent<RuloHitListener>("RuloHitListener");
 }
 
 }  // namespace game
