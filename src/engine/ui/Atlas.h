@@ -29,12 +29,12 @@ struct AtlasSlot {
 /// One of the few sizes at which pictures are painted. None is shown much smaller than it was painted, so plain
 /// bilinear sampling neither blurs nor shimmers.
 struct SizeBucket {
-    static constexpr int kCount = 20;
+    static constexpr int kCount = 27;
 
     int index = 0;
 
-    /// The smallest that is about as large as wanted, but not above `limit` pixels.
-    static SizeBucket For(float pixels, float limit);
+    /// The smallest of every `stride`th size that is about as large as wanted, but not above `limit` pixels.
+    static SizeBucket For(float pixels, float limit, int stride = 1);
     int Pixels() const;
 };
 

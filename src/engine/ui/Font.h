@@ -2,17 +2,40 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Type.h"
 #include "engine/ui/DrawList.h"
 
 namespace engine {
 
+class Typeface;
+struct Raster;
+
 /// A typeface, with colour emoji and a fallback face behind it. In assets: `{ "file": "Quicksand-Bold.ttf" }`, looked
-/// for in the system's font folders.
+/// for in the system's font folders; "embolden" thickens its strokes by this share of the size.
 class Font {
 public:
+    struct Glyph {
+        /// A painting of the glyph, or of its outline.
+        struct Image {
+            int bucket, outline;
+            AtlasSlot slot;
+            Rect box;  // ems from the pen
+        };
+
+        Typeface* face = nullptr;  // null: nothing is drawn
+        unsigned index = 0;
+        float advance = 0;  // ems
+        std::vector<Image> images;
+    };
+
     void LoadFrom(const Source& source);
+    Glyph& Find(char32_t character, bool preferEmoji);
+
+private:
+    std::shared_ptr<Typeface> face_;
+    std::unordered_map<char32_t, Glyph> glyphs_;
 };
 
 struct TextStyle {
@@ -40,5 +63,8 @@ struct TextPlacement {
 };
 
 void EmitText(DrawList& list, std::string_view text, const TextStyle& style, const TextPlacement& placement);
+
+/// White text in the default font, as large as fits in this many pixels. A lone emoji fills them.
+Raster PaintText(std::string_view text, Vec2 room);
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+struct Raster;
 struct SpriteLayer;
 
 /// A picture that is painted at whatever size it is shown. In assets it is a single emoji, or layers from back to
@@ -47,10 +48,10 @@ public:
 
     /// Its place in the atlas, painted for a height of about this many pixels.
     AtlasRegion Region(float pixelHeight) const;
-    Bitmap Paint(int width, int height) const;
+    Raster Paint(int width, int height) const;
 
 private:
-    std::shared_ptr<const SpriteLayer> layers_;
+    std::shared_ptr<const std::vector<SpriteLayer>> layers_;
     mutable std::array<AtlasSlot, SizeBucket::kCount> painted_;
 };
 

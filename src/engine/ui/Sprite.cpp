@@ -1,0 +1,70 @@
+#include "engine/ui/Sprite.h"
+
+#include <algorithm>
+
+#include "engine/core/Fields.h"
+#include "engine/ui/SpriteLayer.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLargestSpriteSide = 730;  // pixels
+
+/// Reads what the sprite includes first, then its own members.
+void ReadSprite(const Source& source, SpriteLayer::Palette palette, Sprite& sprite, std::vector<SpriteLayer>& layers) {
+    if (const auto own = source.Find("palette")) {
+        SpriteLayer::Palette colors;
+        Load(colors, *own);
+        palette.merge(colors);
+    }
+    if (const auto name = source.Find("include")) {
+        Assets().Include(*name, [&](const Source& base) { ReadSprite(base, palette, sprite, layers); });
+    }
+    for (const auto& [key, value] : source.Members()) {
+        if (key == "size") {
+            Load(sprite.size, value);
+            if (sprite.size.x <= 0 || sprite.size.y <= 0) value.Expected("a size above 0");
+        } else if (key == "border") {
+            Load(sprite.border, value);
+        } else if (key != "palette" && key != "include" && key != "layers") {
+            value.Expected("one of size, border, palette, include, layers");
+        }
+    }
+    if (const auto own = source.Find("layers")) {
+        for (const Source& item : own->Items()) layers.push_back(SpriteLayer::Read(item, sprite.size, palette));
+    }
+}
+
+}  // namespace
+
+bool Sprite::IsShortForm(std::string_view text) {
+    return std::ranges::any_of(text, [](unsigned char byte) { return byte >= 0x80; });
+}
+
+void Sprite::LoadFrom(const Source& source) {
+    std::vector<SpriteLayer> layers;
+    if (source.IsString()) {
+        layers.push_back({.kind = SpriteLayer::Kind::Text, .box = {0, 0, size.x, size.y}, .text = source.String()});
+    } else {
+        ReadSprite(source, {}, *this, layers);
+    }
+    layers_ = std::make_shared<const std::vector<SpriteLayer>>(std::move(layers));
+}
+
+AtlasRegion Sprite::Region(float pixelHeight) const {
+    const float aspect = size.x / size.y;
+    const SizeBucket bucket = SizeBucket::For(pixelHeight, kLargestSpriteSide / std::max(1.f, aspect), 2);
+    return SharedAtlas().Keep(painted_[bucket.index], [&] {
+        const int width = ToInt(std::clamp(bucket.Pixels() * aspect + 0.5f, 1.f, kLargestSpriteSide));
+        return Paint(width, bucket.Pixels()).ToBitmap();
+    });
+}
+
+Raster Sprite::Paint(int width, int height) const {
+    Raster raster(width, height);
+    if (!layers_) return raster;
+    for (const SpriteLayer& layer : *layers_) layer.Paint(raster, size);
+    return raster;
+}
+
+}  // namespace engine
