@@ -14,6 +14,11 @@
 #include "engine/render/ScreenEffects.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollSnap.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -40,6 +45,18 @@ void RegisterTypes() {
     RegisterComponent<ParticleSystem>("ParticleSystem");
 
     // UI
+    RegisterComponent<Canvas>("Canvas");
+    RegisterComponent<CanvasGroup>("CanvasGroup");
+    RegisterComponent<Mask>("Mask");
+    RegisterComponent<UiRect>("UiRect");
+    RegisterComponent<Layout>("Layout");
+    RegisterComponent<Image>("Image");
+    RegisterComponent<Text>("Text");
+    RegisterComponent<Button>("Button");
+    RegisterComponent<Toggle>("Toggle");
+    RegisterComponent<InputField>("InputField");
+    RegisterComponent<ScrollSnap>("ScrollSnap");
+    Shared<UiSystem>();
 }
 
 }  // namespace engine

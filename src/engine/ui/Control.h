@@ -12,8 +12,11 @@ public:
 
     static void Describe(Fields<Control>& f);
 
-    /// Running, interactable, and under no canvas group that is not.
+    /// Running, interactable, and under no canvas group that is not, or that is invisible.
     bool IsUsable() const;
+
+    /// Whether it takes over a drag that began on a control inside it.
+    virtual bool WantsDrags() const { return false; }
 
     virtual void OnPointerDown(Vec2 /*position*/) {}
     virtual void OnDrag(Vec2 /*position*/) {}

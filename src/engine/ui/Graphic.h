@@ -24,6 +24,15 @@ public:
 
     /// Adds triangles in the node's own space, in `color`. The canvas places and fades them.
     virtual void Emit(DrawList& list, float pixelsPerUnit) = 0;
+
+    void OnCreate() override { rect(); }
+
+protected:
+    /// Of the rectangle that it adds.
+    virtual Vec2 NativeSize() const { return Vec2(0); }
+
+private:
+    mutable Ref<UiRect> rect_;
 };
 
 /// Changes the triangles of the graphic on its node before they are drawn.

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// A sprite, sliced when it has a border; without one, a plain rectangle.
+/// A sprite, sliced when it has a border; without one, a plain rectangle. A value "_SpriteRect" of its
+/// material is kept at the sprite's place in the atlas: left, bottom, right, top.
 class Image : public Graphic {
 public:
     enum class Fill { None, Horizontal, Vertical, Radial };
@@ -20,6 +21,9 @@ public:
 
     void SetNativeSize();
     void Emit(DrawList& list, float pixelsPerUnit) override;
+
+private:
+    Vec2 NativeSize() const override;
 };
 
 }  // namespace engine

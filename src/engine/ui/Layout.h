@@ -14,8 +14,19 @@ public:
 
     static void Describe(Fields<Layout>& f);
 
-    /// Happens by itself before each frame is drawn.
+    /// Happens by itself before each frame is drawn, and whenever a place is asked for.
     void Arrange();
+    Vec2 BlockSize() const;
+
+private:
+    struct Row {
+        std::size_t end;  // the index of the child after it
+        Vec2 size;
+        int count;
+    };
+
+    Row RowFrom(std::size_t first) const;
+    Rect RectOf(const Node& child) const;
 };
 
 }  // namespace engine

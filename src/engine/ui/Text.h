@@ -15,6 +15,8 @@ public:
     Text() { raycastTarget = false; }
     static void Describe(Fields<Text>& f);
 
+    /// The style at the size that fits.
+    TextStyle FittedStyle() const;
     void Emit(DrawList& list, float pixelsPerUnit) override;
 };
 

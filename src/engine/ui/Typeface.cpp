@@ -2,8 +2,10 @@
 
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
+#include <stb_truetype.h>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -62,6 +64,10 @@ void Typeface::Open() {
         log::Error("The font {} is not installed, or cannot be read", fileName_);
     } else if (IsColored()) {
         FT_Select_Size(face_, 0);
+    } else if (auto bytes = ReadFile(*path)) {
+        bytes_ = std::move(*bytes);
+        kerning_ = std::make_unique<stbtt_fontinfo>();
+        if (!stbtt_InitFont(kerning_.get(), reinterpret_cast<const unsigned char*>(bytes_.data()), 0)) kerning_.reset();
     }
 }
 
@@ -79,9 +85,8 @@ float Typeface::Advance(unsigned glyph) {
 }
 
 float Typeface::Kerning(unsigned left, unsigned right) const {
-    FT_Vector kerning;
-    if (!FT_HAS_KERNING(face_) || FT_Get_Kerning(face_, left, right, FT_KERNING_UNSCALED, &kerning)) return 0;
-    return static_cast<float>(kerning.x) / face_->units_per_EM;
+    if (!kerning_) return 0;
+    return static_cast<float>(stbtt_GetGlyphKernAdvance(kerning_.get(), left, right)) / face_->units_per_EM;
 }
 
 Raster Typeface::PaintColored(unsigned glyph) {

@@ -9,6 +9,7 @@
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
+struct stbtt_fontinfo;
 
 namespace engine {
 
@@ -47,6 +48,9 @@ private:
     bool opened_ = false;
     FT_LibraryRec_* library_ = nullptr;
     FT_FaceRec_* face_ = nullptr;
+    // FreeType reads only the old kerning table, which newer fonts leave out.
+    std::string bytes_;
+    std::unique_ptr<stbtt_fontinfo> kerning_;
 };
 
 }  // namespace engine
