@@ -14,6 +14,7 @@ bool InputState::DeveloperKeyPressed(Key key) const { return KeyPressed(key) && 
 
 void InputState::BeginFrame() {
     pressed = released = false;
+    held = down_;
     wheel = 0;
     text.clear();
     keys.clear();
@@ -26,7 +27,7 @@ void InputState::BeginFrame() {
             pointer = touch->position;
             pressed = touch->action == PointerEvent::Action::Press;
             released = held && touch->action == PointerEvent::Action::Release;
-            held = (held || pressed) && !released;
+            held = down_ = (held || pressed) && !released;
         } else if (const auto* key = std::get_if<KeyEvent>(&*event)) {
             // Keys and text arrive apart, so one frame takes only one kind and their order is kept.
             if (!text.empty()) break;

@@ -49,6 +49,7 @@ public:
 
 private:
     std::vector<InputEvent> queue_;
+    bool down_ = false;  // kept apart from `held`, which the console clears
 };
 
 InputState& Input();
