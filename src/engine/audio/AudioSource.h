@@ -7,8 +7,16 @@
 
 namespace engine {
 
+struct Voice;
+
 /// Where the scene is heard from. Without a running listener nothing is.
-class AudioListener : public Component {};
+class AudioListener : public Component {
+public:
+    void OnEnable() override;
+};
+
+/// Far enough to be heard all over a scene.
+inline constexpr float kEarshot = 5000;
 
 /// Plays on real time, with or without a sound device.
 class AudioSource : public Component {
@@ -18,7 +26,7 @@ public:
     float pitch = 1;
     bool loop = false;
     bool playOnEnable = false;
-    float range = 0;  // silent when the listener is further away than this; 0: heard anywhere
+    float range = kEarshot;  // silent when the listener is further away than this
 
     static void Describe(Fields<AudioSource>& f);
 
@@ -28,9 +36,16 @@ public:
     void PlayOneShot(std::shared_ptr<AudioClip> sound, float volumeScale = 1);
     void Stop();
     bool IsPlaying() const;
+
+    void OnEnable() override;
+    /// Ends a loop; a plain sound plays out.
+    void OnDisable() override;
+
+private:
+    std::weak_ptr<Voice> voice_;
 };
 
-/// Plays a sound to its end, from no place.
+/// Plays a sound to its end, from the middle of the scene.
 void PlaySound(std::shared_ptr<AudioClip> sound, float volume = 1, float pitch = 1);
 
 }  // namespace engine

@@ -21,6 +21,12 @@ public:
     Ray ScreenToRay(Vec2 point) const;
     /// How many pixels a unit at this point covers.
     float PixelsPerUnit(Vec3 point) const;
+
+    void OnEnable() override;
+
+private:
+    /// Pixels that a unit covers at distance 1.
+    float FocalLength() const;
 };
 
 }  // namespace engine

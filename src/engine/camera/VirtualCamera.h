@@ -18,6 +18,20 @@ public:
     Vec3 lookOffset{0};         // from `lookAt`, turned with its heading
 
     static void Describe(Fields<VirtualCamera>& f);
+
+    void OnEnable() override;
+
+private:
+    friend class CameraBrain;
+
+    /// Moves the node to the shot; `seconds` of catching up, or all the way without.
+    void Frame(std::optional<float> seconds);
+
+    Ref<Node> followed_;
+    Vec3 anchor_{0};  // trails `follow`
+    float heading_ = 0;
+    int seenPriority_ = 0;
+    std::int64_t raisedInFrame_ = 0;
 };
 
 /// A smooth path through waypoints in its node's space.
@@ -37,6 +51,7 @@ public:
 
     /// In the world, at 0..1 of the whole path.
     Vec3 Evaluate(float position) const;
+    float Roll(float position) const;
 };
 
 /// Places the virtual camera on its node along a path, in place of following.
@@ -61,6 +76,8 @@ public:
     std::vector<Target> targets;
 
     static void Describe(Fields<TargetGroup>& f);
+
+    void OnCameraUpdate() override;
 };
 
 /// Moves the Camera on its node to the live shot, blending on game time when that changes. Of equal priorities, the
@@ -71,6 +88,24 @@ public:
     bool IsBlending() const;
     /// Shows the live shot at once, and again at the end of this frame, with no blend or damping.
     void Cut();
+
+    int ExecutionOrder() const override { return 100; }
+    void OnCameraUpdate() override;
+
+private:
+    /// A shot on its way in, over those before it.
+    struct Layer {
+        Ref<VirtualCamera> shot;
+        float progress = 1;
+        Vec3 position{0};
+        Quat rotation = kNoRotation;
+        float fieldOfView = 60;
+    };
+
+    void Show(std::optional<float> seconds);
+
+    std::vector<Layer> layers_;
+    bool cutting_ = true;
 };
 
 }  // namespace engine

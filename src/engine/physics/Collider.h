@@ -4,6 +4,8 @@
 
 namespace engine {
 
+struct Volume;
+
 /// A volume on its node's layer, while it runs.
 class Collider : public Component {
 public:
@@ -19,6 +21,21 @@ public:
     Vec3 Size() const;
     void SetVolume(Vec3 center, Vec3 size);
     Bounds WorldBounds() const;
+
+    Collider();
+    ~Collider() override;
+    void OnEnable() override { OnMoved(); }
+    void OnMoved() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    friend class RigidBody;
+
+    Vec3 center_{0};
+    Vec3 size_{1};
+    bool stale_ = false;  // the world has yet to see a change
+    std::unique_ptr<Volume> volume_;
 };
 
 }  // namespace engine

@@ -39,7 +39,18 @@ public:
     SplineSample Project(Vec3 point) const;
 
 private:
+    /// A place on the curve, in the node's space.
+    struct Station {
+        Vec3 position;
+        Vec3 direction;
+        double distance;  // from the start
+    };
+
+    Vec3 DirectionAt(std::size_t point) const;
+    const std::vector<Station>& Stations() const;
+
     std::vector<Vec3> points_;
+    mutable std::vector<Station> stations_;  // empty until needed
 };
 
 }  // namespace engine

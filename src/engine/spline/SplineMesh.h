@@ -38,6 +38,10 @@ public:
     static void Describe(Fields<SplineMesh>& f);
 
     void Rebuild();
+    void OnCreate() override { Rebuild(); }
+
+private:
+    std::vector<Mat4> Frames(const Spline& curve, int count, float shift) const;
 };
 
 }  // namespace engine
