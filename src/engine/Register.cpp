@@ -5,8 +5,12 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/TweenAnimation.h"
 #include "engine/physics/Ragdoll.h"
-
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshBaker.h"
@@ -19,6 +23,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/spline/SplineMesh.h"
 
 namespace engine {
 
@@ -32,6 +37,18 @@ void RegisterTypes() {
     RegisterComponent<TweenAnimation>("TweenAnimation");
 
     // Splines, physics, cameras and sound
+    RegisterComponent<Spline>("Spline");
+    RegisterComponent<SplineMesh>("SplineMesh");
+    RegisterComponent<Collider>("Collider");
+    RegisterComponent<RigidBody>("RigidBody");
+    RegisterComponent<Camera>("Camera");
+    RegisterComponent<VirtualCamera>("VirtualCamera");
+    RegisterComponent<DollyPath>("DollyPath");
+    RegisterComponent<Dolly>("Dolly");
+    RegisterComponent<TargetGroup>("TargetGroup");
+    RegisterComponent<CameraBrain>("CameraBrain");
+    RegisterComponent<AudioListener>("AudioListener");
+    RegisterComponent<AudioSource>("AudioSource");
 
     // Drawing
     RegisterComponent<Light>("Light");

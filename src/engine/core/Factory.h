@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Services.h"
 
@@ -21,6 +22,12 @@ public:
     }
 
     bool Has(std::string_view name) const { return makers_.contains(name); }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : makers_) names.push_back(entry.first);
+        return names;
+    }
 
     /// Null for an unknown name.
     std::unique_ptr<Base> Create(std::string_view name, Args... args) const {

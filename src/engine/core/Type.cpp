@@ -1,6 +1,9 @@
 #include "engine/core/Type.h"
 
+#include <cxxabi.h>
+
 #include <charconv>
+#include <cstdlib>
 
 #include "engine/core/Fields.h"
 
@@ -76,6 +79,13 @@ ENGINE_DEFINE_TYPE(Bounds, RecordOf<Bounds>([](auto& f) { f("center", &Bounds::c
 // clang-format on
 
 #undef ENGINE_DEFINE_TYPE
+
+std::string ReadableTypeName(const char* mangled) {
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr);
+    const std::string name = demangled ? demangled : mangled;
+    std::free(demangled);
+    return name;
+}
 
 void Type::ForEachField(void* record, FunctionRef<void(const Field&, void*)> visit) const {
     if (base) base().ForEachField(toBase(record), visit);

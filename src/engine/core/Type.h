@@ -94,6 +94,9 @@ void LoadDescribed(const Type& type, void* value, const Source& source,
 /// The path that a reference was loaded from, until whoever loads the nodes has resolved it.
 std::optional<Source> UnresolvedPath(Handle reference);
 
+/// A class's name as it is written, from the way typeid spells it.
+std::string ReadableTypeName(const char* mangled);
+
 template <class T>
 class Fields;
 

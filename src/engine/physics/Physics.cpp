@@ -4,26 +4,26 @@
 
 namespace engine {
 
-std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers) {
+std::optional<RayHit> Raycast(const Ray& ray, const RayFilter& filter) {
     struct Nearest : btCollisionWorld::ClosestRayResultCallback {
         using ClosestRayResultCallback::ClosestRayResultCallback;
-        LayerMask layers;
+        RayFilter filter;
         bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const void* collider = static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer();
-            return collider && layers.Has(static_cast<const Collider*>(collider)->node().layer);
+            const auto* collider = static_cast<Collider*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+            return collider && filter.layers.Has(collider->node().layer) && (filter.triggers || !collider->isTrigger) && (!filter.only || filter.only == collider);
         }
     };
-    const btVector3 from = ToBullet(ray.origin), to = ToBullet(ray.origin + Normalized(ray.direction) * maxDistance);
+    const btVector3 from = ToBullet(ray.origin), to = ToBullet(ray.origin + Normalized(ray.direction) * filter.maxDistance);
     if (from == to) return std::nullopt;
     Nearest nearest(from, to);
-    nearest.layers = layers;
+    nearest.filter = filter;
 
     PhysicsWorld& world = Shared<PhysicsWorld>();
     world.Sync();
     world.bullet.world.rayTest(from, to, nearest);
     if (!nearest.hasHit()) return std::nullopt;
     return RayHit{static_cast<Collider*>(nearest.m_collisionObject->getUserPointer()), FromBullet(nearest.m_hitPointWorld),
-                  FromBullet(nearest.m_hitNormalWorld), nearest.m_closestHitFraction * maxDistance};
+                  FromBullet(nearest.m_hitNormalWorld), nearest.m_closestHitFraction * filter.maxDistance};
 }
 
 int OverlapSphere(Vec3 center, float radius, LayerMask layers, std::span<Collider*> found) {

@@ -15,8 +15,15 @@ struct RayHit {
     float distance = 0;
 };
 
-/// Both queries see triggers too, where they stand now.
-std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = 1000, LayerMask layers = LayerMask::All());
+struct RayFilter {
+    float maxDistance = 1000;
+    LayerMask layers = LayerMask::All();
+    bool triggers = true;
+    const Collider* only = nullptr;
+};
+
+/// Both queries see the colliders where they stand now.
+std::optional<RayHit> Raycast(const Ray& ray, const RayFilter& filter = {});
 /// Fills `found` as far as it reaches, without allocating, and returns how many it holds.
 int OverlapSphere(Vec3 center, float radius, LayerMask layers, std::span<Collider*> found);
 

@@ -35,6 +35,8 @@ void InputState::BeginFrame() {
         } else if (const auto* typed = std::get_if<TextEvent>(&*event)) {
             if (!keys.empty()) break;
             text += typed->text;
+        } else if (const auto* arrows = std::get_if<AxesEvent>(&*event)) {
+            axes = arrows->axes;
         } else {
             wheel += std::get<WheelEvent>(*event).amount;
         }

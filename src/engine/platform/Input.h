@@ -25,7 +25,10 @@ struct TextEvent {
 struct WheelEvent {
     float amount;  // positive away from the user
 };
-using InputEvent = std::variant<PointerEvent, KeyEvent, TextEvent, WheelEvent>;
+struct AxesEvent {
+    Vec2 axes;
+};
+using InputEvent = std::variant<PointerEvent, KeyEvent, TextEvent, WheelEvent, AxesEvent>;
 
 /// This frame's input. The pointer is the first touch, or the mouse with its left button.
 class InputState {
@@ -35,6 +38,7 @@ public:
     bool held = false;     // true in the frame it is pressed, false in the frame it is released
     bool released = false;
     float wheel = 0;
+    Vec2 axes{0};  // the arrow keys that are held: -1, 0 or 1 on each axis
     std::string text;  // typed this frame
     std::vector<Key> keys;
 

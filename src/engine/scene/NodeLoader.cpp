@@ -1,9 +1,6 @@
 #include "engine/scene/NodeLoader.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -15,13 +12,6 @@ namespace {
 
 void* WholeObject(Component& component) { return dynamic_cast<void*>(&component); }
 
-std::string ReadableName(const char* mangled) {
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr);
-    const std::string name = demangled ? demangled : mangled;
-    std::free(demangled);
-    return name;
-}
-
 /// `top` is where a path that begins with a slash starts.
 Handle Resolve(const Source& path, const Type& type, Node& holder, Node& top) {
     const std::string_view text = path.String();
@@ -31,7 +21,7 @@ Handle Resolve(const Source& path, const Type& type, Node& holder, Node& top) {
     for (const auto& component : target->Components()) {
         if (type.accepts(*component)) return component->Id();
     }
-    path.Expected("the path of a node with a " + ReadableName(type.targetName));
+    path.Expected("the path of a node with a " + ReadableTypeName(type.targetName));
 }
 
 void CopyFields(const Type& type, void* to, void* from) {

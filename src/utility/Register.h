@@ -1,0 +1,7 @@
+#pragma once
+
+namespace utility {
+
+void RegisterTypes();
+
+}  // namespace utility
