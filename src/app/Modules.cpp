@@ -1,7 +1,9 @@
 #include "app/Modules.h"
 
+#include "utility/Register.h"
+
 namespace app {
 
-void RegisterModules() {}
+void RegisterModules() { utility::RegisterTypes(); }
 
 }  // namespace app

@@ -27,6 +27,11 @@ std::filesystem::path TakeSdlPath(char* text) {
     return path;
 }
 
+Vec2 HeldArrows() {
+    const Uint8* held = SDL_GetKeyboardState(nullptr);
+    return {held[SDL_SCANCODE_RIGHT] - held[SDL_SCANCODE_LEFT], held[SDL_SCANCODE_UP] - held[SDL_SCANCODE_DOWN]};
+}
+
 std::optional<Key> KeyOf(const SDL_Keysym& pressed) {
     if (pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL)) return Key::Paste;
     switch (pressed.sym) {
@@ -100,7 +105,8 @@ private:
     }
 
     void SaveScreenshot(const std::string& fileName) {
-        std::erase_if(saving_, [](auto& job) { return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        std::erase_if(saving_,
+                      [](auto& job) { return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
         saving_.push_back(std::async(std::launch::async, [picture = Capture(), path = app_.options.dataDir / fileName] {
             std::error_code ignored;  // the save then fails, and says so
             std::filesystem::create_directories(path.parent_path(), ignored);
@@ -127,7 +133,8 @@ private:
             case SDL_TEXTINPUT: return Input().Push(TextEvent{event.text.text});
             case SDL_KEYDOWN:
                 if (const std::optional<Key> key = KeyOf(event.key.keysym)) Input().Push(KeyEvent{*key});
-                return;
+                [[fallthrough]];
+            case SDL_KEYUP: return Input().Push(AxesEvent{HeldArrows()});
         }
     }
 
