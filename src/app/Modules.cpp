@@ -1,9 +1,13 @@
 #include "app/Modules.h"
 
+#include "MarketingSDK/Register.h"
 #include "utility/Register.h"
 
 namespace app {
 
-void RegisterModules() { utility::RegisterTypes(); }
+void RegisterModules() {
+    utility::RegisterTypes();
+    marketing::RegisterTypes();
+}
 
 }  // namespace app

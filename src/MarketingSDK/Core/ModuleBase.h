@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Enum.h"
 #include "engine/core/Event.h"
 
 namespace marketing {
@@ -10,6 +11,11 @@ struct Settings;
 
 /// A text argument. An absent text is an empty one.
 using Text = const std::string&;
+
+template <class E>
+std::string NameOf(E member) {
+    return std::string(engine::EnumName(member));
+}
 
 /// What every manager and every platform is made with.
 class ModuleBase : public engine::Object {

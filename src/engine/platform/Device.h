@@ -39,6 +39,8 @@ struct DeviceFacts {
     int memoryMegabytes = 0;
     int utcOffsetMinutes = 0;
     bool hapticsEnabled = true;
+    bool limitAdTracking = false;
+    bool notificationsEnabled = false;
 
     std::function<Reachability()> reachability = [] { return Reachability::LocalNetwork; };
     std::function<void(const std::string& url)> openUrl = [](const std::string&) {};

@@ -55,6 +55,8 @@ public:
     HttpCall(HttpCall&&) = default;
     ~HttpCall();
 
+    /// The call is soon done, as Canceled, with the body received so far.
+    void Cancel();
     bool IsDone() const;
     /// Only once it is done.
     const HttpResponse& Response() const;

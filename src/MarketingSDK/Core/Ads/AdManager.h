@@ -79,6 +79,10 @@ private:
     void FollowBanner();
     void FollowInterstitial();
     void FollowRewarded();
+    /// Repeats a platform's event with the platform id, the origin and the game screen.
+    template <class... Args>
+    void RelayPlaced(engine::Event<Text, Args...>& from, const Format& format,
+                     engine::Event<Text, Text, Text, Text, Args...>& to);
     void OnPlatformReady();
     void LoadInterstitial();
     void LoadRewarded();
