@@ -44,7 +44,6 @@ public:
     engine::Ref<ItemUI> itemUI;
 
     static void Describe(engine::Fields<HomeItem>& f);
-    void OnLoaded(const engine::Source& source);
 
     void InitItem(engine::Ref<engine::Camera> homeCamera, HomeManager& manager);
     void RefleshItem();

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Camera;
+class ParticleSystem;
 }
 
 namespace game {
@@ -19,6 +20,8 @@ public:
     engine::Ref<engine::Camera> homeCamera;
     engine::Ref<engine::Node> cameraTarget;  // what the home shot follows
     engine::Ref<CameraController> camController;
+    engine::Ref<engine::Node> room;  // active only during a visit
+    engine::Ref<engine::ParticleSystem> unlockEffect;
     engine::Ease lookEase = engine::Ease::InOutSine;
     float camMoveTime = 0.7f;
     float turnAngle = 10;        // degrees to either side
@@ -39,6 +42,7 @@ public:
     void GoDefaultPoint();
     void OnItemUpgraded(float cost);
     void OnHomeItemUnlocked();
+    void Celebrate(const HomeItem& item);
     void RefleshAllItems();
     void SetItemsUI(bool shown);
     float GetGold() const;
@@ -56,7 +60,7 @@ private:
     void MoveCamera(Pose pose, std::function<void()> callback);
 
     Pose _camDefaultPoint;
-    engine::Vec2 _turnOrigin{0};  // on the screen
+    std::optional<engine::Vec2> _turnOrigin;  // on the screen; none until a press in the overview
 };
 
 }  // namespace game

@@ -50,7 +50,6 @@ private:
 
     engine::Ref<HomeItem> _currentItem;
     int _selectedIndex = 0;
-    engine::Vec3 _layoutStart{0};
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/ui/panels/UIPanel.h"
 
 namespace engine {
+class AudioSource;
 class Button;
 class Text;
 }  // namespace engine
@@ -19,16 +20,16 @@ class Leaderboard : public UIPanel {
 public:
     engine::Ref<engine::Button> rewardButton, noThanksButton;
     engine::Ref<engine::Text> rewardedText, defaultText;
-    std::vector<engine::Ref<LeaderboardItem>> rankList;  // top row first
+    std::vector<engine::Ref<LeaderboardItem>> rankList;  // five rows, top first
+    engine::Ref<engine::AudioSource> passSound;
     engine::Curve slidingCurve;                          // the pace of a long climb
     float panelsSlidingMinTime = 1, panelsSlidingMaxTime = 2;
     engine::Curve levelRiseCurve;
     int minRiseCount = 1, maxRiseCount = 1;
-    int levelCountToDependCurve = 1;
+    int levelCountToDependCurve = 1;  // at least 1
     engine::Event<> UpdateCompleted;
 
     static void Describe(engine::Fields<Leaderboard>& f);
-    void OnLoaded(const engine::Source& source);
 
     void OnCreate() override;
     void OnStart() override { ReadNames(); }

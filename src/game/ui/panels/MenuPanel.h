@@ -6,6 +6,11 @@
 
 namespace engine {
 class Button;
+class Text;
+}  // namespace engine
+
+namespace widgets {
+class CurrencyHudWidget;
 }
 
 namespace game {
@@ -20,6 +25,8 @@ public:
     engine::Ref<SettingsPopup> settingsPopup;
     engine::Ref<NicknameModel> nicknameModel;
     engine::Ref<engine::Node> chooseDoorInfo;
+    engine::Ref<engine::Text> levelText;
+    engine::Ref<widgets::CurrencyHudWidget> currencyHudWidget;
     bool needNickname = false;
     engine::Event<const std::string&> OnGotNickname;
     engine::Event<> OnStoreButtonClicked;
@@ -28,6 +35,8 @@ public:
 
     void OnStart() override;
     void OpenNickNameModel();
+    void SetCurrency(float amount);
+    void UpdateLevel(int levelCount);
 
 private:
     void OnShowPanel() override;

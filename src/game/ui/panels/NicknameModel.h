@@ -14,6 +14,8 @@ namespace game {
 /// The nickname entry. The input field brings up a phone's keyboard, and reports its done key like Enter.
 class NicknameModel : public engine::Component {
 public:
+    static constexpr char kDefaultName[] = "Player625";
+
     engine::Ref<engine::InputField> inputField;
     engine::Ref<engine::Button> doneButton;
     engine::Ref<engine::Node> tooLongHint;  // shown while the name would be refused

@@ -28,6 +28,9 @@ protected:
     virtual void OnShowPanel();
 
     engine::CanvasGroup& Group();
+    /// The stored total. Gains and prices change this and the counters follow, since a counter lags while icons fly.
+    int Gold() const;
+    void ChangeGold(int amount);
 
 private:
     bool _isShown = false;

@@ -39,7 +39,8 @@ private:
     void OpenButtons();
     void ClaimItem();
     void Continue();
-    void Finish();
+    void FinishAfter(float realSeconds);
+    static void Finish();
 
     CustomizableItemData* _item = nullptr;
     bool _isFull = false;

@@ -1,0 +1,37 @@
+#include "game/ui/panels/UIPanel.h"
+
+#include "engine/ui/Canvas.h"
+#include "game/flow/GameManager.h"
+
+namespace game {
+
+void UIPanel::Initialize(game::GameManager& gameManager) {
+    GameManager = gameManager;
+    OnInitialize();
+}
+
+void UIPanel::ShowPanel() {
+    _isShown = true;
+    OnShowPanel();
+    OnPanelShown();
+}
+
+void UIPanel::HidePanel() {
+    _isShown = false;
+    OnHidePanel();
+    OnPanelHidden();
+}
+
+void UIPanel::OnHidePanel() { Group().SetShown(false); }
+
+void UIPanel::OnShowPanel() { Group().SetShown(true); }
+
+engine::CanvasGroup& UIPanel::Group() { return node().GetOrAdd<engine::CanvasGroup>(); }
+
+int UIPanel::Gold() const { return engine::ToInt(GameManager->GetGoldCount()); }
+
+void UIPanel::ChangeGold(int amount) {
+    GameManager->SetGoldCountOnFinish(engine::ToInt(static_cast<double>(Gold()) + amount));
+}
+
+}  // namespace game
