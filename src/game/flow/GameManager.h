@@ -15,7 +15,7 @@ namespace game {
 
 class ABController;
 class CharacterProgressManager;
-class CustomizableItemData;
+struct CustomizableItemData;
 class GameplayController;
 class HomeItem;
 class HomeManager;

@@ -13,6 +13,7 @@
 namespace game {
 
 void HomePanel::Describe(engine::Fields<HomePanel>& f) {
+    f.Base<UIPanel>();
     f("exitButton", &HomePanel::exitButton)("backButton", &HomePanel::backButton);
     f("inUseButton", &HomePanel::inUseButton)("useButton", &HomePanel::useButton);
     f("upgradeButton", &HomePanel::upgradeButton)("rewardButton", &HomePanel::rewardButton);

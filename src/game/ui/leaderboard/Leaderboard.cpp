@@ -31,6 +31,7 @@ int BoardNumber(double value) { return std::max(0, engine::ToInt(value)); }
 }  // namespace
 
 void Leaderboard::Describe(engine::Fields<Leaderboard>& f) {
+    f.Base<UIPanel>();
     f("rewardButton", &Leaderboard::rewardButton)("noThanksButton", &Leaderboard::noThanksButton);
     f("rewardedText", &Leaderboard::rewardedText)("defaultText", &Leaderboard::defaultText);
     f("rankList", &Leaderboard::rankList)("passSound", &Leaderboard::passSound);
@@ -73,6 +74,8 @@ void Leaderboard::ActivateBoard(int levelLiveCount) {
     if (_playerRank < 1) _playerRank = kFirstRank;
     SetLeaderBoard();
 
+    node().SetLocalScale(0.8f);
+    node().TweenScale(1, 0.3f).WithEase(engine::Ease::OutBack);
     engine::Node& playerRow = Player().node();
     playerRow.SetSiblingIndex(kBoardRows);
     playerRow.TweenScale(1.16f, 1).WithEase(engine::Ease::OutQuart);

@@ -11,6 +11,7 @@
 namespace game {
 
 void FinishFailPanel::Describe(engine::Fields<FinishFailPanel>& f) {
+    f.Base<UIPanel>();
     f("checkPointPanel", &FinishFailPanel::checkPointPanel)("controlPanel", &FinishFailPanel::controlPanel);
     f("skipPanel", &FinishFailPanel::skipPanel)("checkPointContinue", &FinishFailPanel::checkPointContinue);
     f("checkPointRetry", &FinishFailPanel::checkPointRetry)("clock", &FinishFailPanel::clock);

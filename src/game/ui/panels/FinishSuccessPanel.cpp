@@ -26,6 +26,7 @@ void ShowGoldFigure(engine::Text& text, int gold) { text.text = fmt::format("{}X
 
 void FinishSuccessPanel::Describe(engine::Fields<FinishSuccessPanel>& f) {
     using Self = FinishSuccessPanel;
+    f.Base<UIPanel>();
     f("pointMultiplyChart", &Self::pointMultiplyChart)("leaderBoard", &Self::leaderBoard);
     f("progressionPanel", &Self::progressionPanel);
     f("completePanel", &Self::completePanel)("leaderBoardPanel", &Self::leaderBoardPanel);

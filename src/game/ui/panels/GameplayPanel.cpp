@@ -26,6 +26,7 @@ constexpr float kRugBurstInterval = 0.1f;
 }  // namespace
 
 void GameplayPanel::Describe(engine::Fields<GameplayPanel>& f) {
+    f.Base<UIPanel>();
     f("tiktokLiveController", &GameplayPanel::tiktokLiveController);
     f("currencyHudWidget", &GameplayPanel::currencyHudWidget)("liveHudWidget", &GameplayPanel::liveHudWidget);
     f("particleHudWidget", &GameplayPanel::particleHudWidget)("particleContainer", &GameplayPanel::particleContainer);

@@ -3,6 +3,7 @@
 namespace game {
 
 void LoadingPanel::Describe(engine::Fields<LoadingPanel>& f) {
+    f.Base<UIPanel>();
     f("loadingDuration", &LoadingPanel::loadingDuration)("extendedDuration", &LoadingPanel::extendedDuration);
 }
 

@@ -11,6 +11,7 @@
 namespace game {
 
 void MenuPanel::Describe(engine::Fields<MenuPanel>& f) {
+    f.Base<UIPanel>();
     f("startButton", &MenuPanel::startButton)("homeButton", &MenuPanel::homeButton);
     f("settingsButton", &MenuPanel::settingsButton)("storeButton", &MenuPanel::storeButton);
     f("settingsPopup", &MenuPanel::settingsPopup)("nicknameModel", &MenuPanel::nicknameModel);

@@ -5,6 +5,8 @@
 
 namespace game {
 
+void UIPanel::Describe(engine::Fields<UIPanel>& f) { f("content", &UIPanel::content); }
+
 void UIPanel::Initialize(game::GameManager& gameManager) {
     GameManager = gameManager;
     OnInitialize();
@@ -22,9 +24,15 @@ void UIPanel::HidePanel() {
     OnPanelHidden();
 }
 
-void UIPanel::OnHidePanel() { Group().SetShown(false); }
+void UIPanel::OnHidePanel() {
+    Group().SetShown(false);
+    if (content) content->SetActive(false);
+}
 
-void UIPanel::OnShowPanel() { Group().SetShown(true); }
+void UIPanel::OnShowPanel() {
+    Group().SetShown(true);
+    if (content) content->SetActive(true);
+}
 
 engine::CanvasGroup& UIPanel::Group() { return node().GetOrAdd<engine::CanvasGroup>(); }
 

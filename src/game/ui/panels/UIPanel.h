@@ -13,7 +13,11 @@ class GameManager;
 /// A screen. Its node stays active: a hidden panel is made invisible and inert through its canvas group.
 class UIPanel : public engine::Component {
 public:
+    /// Optional. Active only while the panel is shown, so that its entrance plays each time and its loops rest.
+    engine::Ref<engine::Node> content;
     engine::Event<> OnPanelShown, OnPanelHidden;
+
+    static void Describe(engine::Fields<UIPanel>& f);
 
     void Initialize(game::GameManager& gameManager);
     void ShowPanel();

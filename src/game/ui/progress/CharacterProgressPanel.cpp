@@ -10,6 +10,7 @@ namespace game {
 
 void CharacterProgressPanel::Describe(engine::Fields<CharacterProgressPanel>& f) {
     using Self = CharacterProgressPanel;
+    f.Base<UIPanel>();
     f("progressWidget", &Self::progressWidget)("confettiEffect", &Self::confettiEffect);
     f("unlockAnimation", &Self::unlockAnimation)("characterTitle", &Self::characterTitle);
     f("comingSoonSprite", &Self::comingSoonSprite)("unlockedBanner", &Self::unlockedBanner);

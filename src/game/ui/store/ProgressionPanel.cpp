@@ -15,6 +15,7 @@ namespace game {
 
 void ProgressionPanel::Describe(engine::Fields<ProgressionPanel>& f) {
     using Self = ProgressionPanel;
+    f.Base<UIPanel>();
     f("progressWidget", &Self::progressWidget)("claimButton", &Self::claimButton);
     f("continueButton", &Self::continueButton)("noThanksButton", &Self::noThanksButton);
     f("noThanksWidget", &Self::noThanksWidget)("confettiEffect", &Self::confettiEffect);

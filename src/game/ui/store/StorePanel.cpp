@@ -18,6 +18,7 @@
 namespace game {
 
 void StorePanel::Describe(engine::Fields<StorePanel>& f) {
+    f.Base<UIPanel>();
     f("storeTabPrefab", &StorePanel::storeTabPrefab)("storeScrollPrefab", &StorePanel::storeScrollPrefab);
     f("tabContainer", &StorePanel::tabContainer)("pageContainer", &StorePanel::pageContainer);
     f("unlockButton", &StorePanel::unlockButton)("unlockButtonText", &StorePanel::unlockButtonText);
