@@ -62,6 +62,8 @@ void Leaderboard::ReadNames() {
     if (_names.empty()) _names.emplace_back(NicknameModel::kDefaultName);
 }
 
+LeaderboardItem& Leaderboard::Player() const { return *_rankBackupList[_playerSlot]; }
+
 void Leaderboard::SetButtonsInteractable(bool interactable) {
     rewardButton->interactable = interactable;
     noThanksButton->interactable = interactable;

@@ -48,7 +48,7 @@ private:
     void ScrollPastRival(float seconds, int newRivalScore);
     void SwapWithRival(float seconds);
     void Slide(LeaderboardItem& row, int slot, float seconds);
-    LeaderboardItem& Player() const { return *_rankBackupList[_playerSlot]; }
+    LeaderboardItem& Player() const;
 
     std::vector<engine::Vec3> _initialPositions;
     std::vector<std::string> _names;

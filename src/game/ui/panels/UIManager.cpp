@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameplayController.h"
+#include "game/ui/home/HomeItem.h"
 #include "game/ui/home/HomePanel.h"
 #include "game/ui/panels/FinishFailPanel.h"
 #include "game/ui/panels/FinishSuccessPanel.h"
