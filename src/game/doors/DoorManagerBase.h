@@ -20,6 +20,7 @@ public:
     DoorOptions oneOptionDoors, twoOptionDoors, threeOptionDoors;  // those not shown may be left out
     engine::Material badMaterial, veryBadMaterial, worstMaterial;
     std::vector<engine::Ref<engine::Node>> goodParticles, badParticles;
+    engine::Ref<engine::Node> goodBurst, badBurst;  // optional
     float highValue = 0, midValue = 0, lowValue = 0;
     bool isGoodDoor = false;
     std::vector<DoorBase::DoorValueType> doorOrders;  // who stands in the high, middle and low door's place
@@ -32,6 +33,8 @@ public:
     virtual void OnCharacterSelected(CharacterType /*selectedCharacter*/) {}
 
     void SetDoorPositions();
+    /// Shows the burst that suits the door, where the door stands.
+    void ShowBurst(const DoorBase& door);
 
 protected:
     using Slot = DoorBase::DoorValueType;
@@ -46,6 +49,10 @@ protected:
     void SetDoorValues();
     void HideActiveDoor();
 
+    template <class T>
+    static const T& BySlot(Slot slot, const T& high, const T& middle, const T& low) {
+        return slot == Slot::high ? high : slot == Slot::middle ? middle : low;
+    }
     template <class Door>
     Door& DoorIn(Slot slot) {
         return dynamic_cast<Door&>(*ActiveDoor().GetDoor(slot));

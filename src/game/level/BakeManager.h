@@ -33,7 +33,7 @@ public:
     void BakeFinishParts(const Pieces& objects);
 
 private:
-    void Watch(const Pieces& objects, void (BakeManager::*onCollected)(CollectItem&));
+    void Watch(const Pieces& objects);
 };
 
 }  // namespace game

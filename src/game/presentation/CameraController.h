@@ -6,7 +6,6 @@
 
 namespace game {
 
-class ChallengeDoor;
 class DoorBase;
 
 /// Decides which virtual camera shows the game.
@@ -28,7 +27,7 @@ public:
     static void Describe(engine::Fields<CameraController>& f);
 
     void OnStart() override { SetPathToMainCamera(); }
-    /// Keeps the path in the player's frame.
+    /// Keeps the path with the player.
     void OnLateUpdate() override;
 
     /// Cuts to the main camera, whatever was going on.
@@ -38,7 +37,8 @@ public:
     void CurrentVirtualCam(DoorBase& door);
     void SetPathToMainCamera();
     void CameraDistanceSet(engine::Vec3 cameraPosition, engine::Vec3 playerSpotPos);
-    engine::Vec3 GetPlayerProject(engine::Vec3 direction) const { return player->DirectionToLocal(direction); }
+    /// The direction as the player sees it when facing along the road.
+    engine::Vec3 GetPlayerProject(engine::Vec3 direction) const { return path->node().DirectionToLocal(direction); }
 
     void OnFinishEntered();
     void OnLevelFinished(bool isSuccess, bool isNeedHug);
@@ -50,10 +50,11 @@ public:
     void OnHomeExit();
 
 private:
-    void RidePath(engine::Ref<engine::VirtualCamera> camera, engine::Vec3 tangent, const engine::Node& cameraSpot,
+    void RidePath(engine::Ref<engine::VirtualCamera> camera, engine::Vec3 tangent, engine::Ref<engine::Node> cameraSpot,
                   engine::Vec3 playerSpot);
     void SwitchTo(engine::Ref<engine::VirtualCamera> camera);
     void SwitchBack(int mainPriority);
+    void PutPathStartAtMainCamera();
     void MoveDolly(float pathPosition);
 
     engine::Ref<engine::VirtualCamera> _currentVirtualCam;
