@@ -1,6 +1,7 @@
 #include "app/Modules.h"
 
 #include "MarketingSDK/Register.h"
+#include "game/Register.h"
 #include "utility/Register.h"
 
 namespace app {
@@ -8,6 +9,7 @@ namespace app {
 void RegisterModules() {
     utility::RegisterTypes();
     marketing::RegisterTypes();
+    game::RegisterTypes();
 }
 
 }  // namespace app
