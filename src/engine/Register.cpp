@@ -31,6 +31,7 @@ void RegisterTypes() {
     // Animation
     RegisterComponent<Animator>("Animator");
     RegisterComponent<BipedIk>("BipedIk");
+    RegisterComponent<BoneCover>("BoneCover");
     RegisterComponent<ClipPlayer>("ClipPlayer");
     RegisterComponent<Ragdoll>("Ragdoll");
     RegisterComponent<Skeleton>("Skeleton");

@@ -13,7 +13,9 @@ std::array<Mat4, kBoneCount> Skeleton::SkinMatrices() const {
     const auto& joints = Joints();
     for (int i = 0; i < kBoneCount; ++i) {
         const Node* bone = joints[i].node.Get();
-        matrices[i] = bone ? glm::translate(bone->WorldMatrix(), -joints[i].rest) : node().WorldMatrix();
+        const Vec3 size(covers_[i] > 0 ? 0.01f : 1);
+        matrices[i] =
+            bone ? glm::translate(glm::scale(bone->WorldMatrix(), size), -joints[i].rest) : node().WorldMatrix();
     }
     return matrices;
 }
@@ -41,6 +43,17 @@ const std::array<Skeleton::Joint, kBoneCount>& Skeleton::Joints() const {
         for (; bone && bone != &node(); bone = bone->Parent()) joints_[i].rest += bone->LocalPosition();
     }
     return joints_;
+}
+
+void BoneCover::Describe(Fields<BoneCover>& f) { f("bone", &BoneCover::bone); }
+
+void BoneCover::OnEnable() {
+    skeleton_ = node().GetInParents<Skeleton>();
+    if (skeleton_) ++skeleton_->covers_[static_cast<int>(bone)];
+}
+
+void BoneCover::OnDisable() {
+    if (skeleton_) --skeleton_->covers_[static_cast<int>(bone)];
 }
 
 }  // namespace engine

@@ -48,6 +48,8 @@ public:
     void OnUpdate() override;
 
 private:
+    friend class BoneCover;
+
     struct Joint {
         Ref<Node> node;
         Vec3 rest{0};
@@ -59,6 +61,22 @@ private:
     mutable std::array<Joint, kBoneCount> joints_;
     std::optional<Vec3> keptHips_;
     std::array<Quat, kBoneCount> keptTurns_;
+    std::array<int, kBoneCount> covers_{};
+};
+
+/// While it runs, whatever is skinned to a bone of the Skeleton above it shrinks out of sight. That lets a mask take
+/// the place of any head, with any hair or hat.
+class BoneCover : public Component {
+public:
+    Bone bone = Bone::Head;
+
+    static void Describe(Fields<BoneCover>& f);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Ref<Skeleton> skeleton_;
 };
 
 }  // namespace engine
