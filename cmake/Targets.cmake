@@ -1,7 +1,8 @@
+# Not nlohmann/json.hpp: its templates would be instantiated again in every file.
 set(LIMELIGHT_COMMON_HEADERS
     <algorithm> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <mutex> <optional> <random> <span>
     <string> <thread> <unordered_map> <variant> <vector>
-    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
+    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json_fwd.hpp>)
 
 # Builds everything under src/<name> as a library that links the remaining arguments.
 function(limelight_library name)
