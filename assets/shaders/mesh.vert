@@ -21,7 +21,11 @@ vec3 Lit(vec3 albedo, vec3 n, vec3 toEye) {
     const vec3 groundLight = vec3(0.60, 0.55, 0.68), skyLight = vec3(0.66, 0.68, 0.75);
     float facing = max(dot(n, toEye), 0.0);
     float sun = clamp(dot(n, toSun.xyz) * 0.72 + 0.28, 0.0, 1.0);
-    vec3 light = mix(groundLight, skyLight, n.y * 0.5 + 0.5) + sunColor.rgb * (sun * 0.34) + facing * 0.11;
+    vec3 light = mix(groundLight, skyLight, n.y * 0.5 + 0.5) + sunColor.rgb * (sun * 0.34) + facing * 0.13;
+
+    // In the shade a colour's strongest channels fall least, so that it deepens and never goes muddy.
+    float saturation = max(albedo.r, max(albedo.g, albedo.b)) - min(albedo.r, min(albedo.g, albedo.b));
+    light = mix(light, vec3(1.03), albedo * albedo * albedo * saturation * 0.55);
 
     // Floors get no shine: seen at a slant, they would wash out.
     float upright = 1.0 - n.y * n.y * n.y * n.y;

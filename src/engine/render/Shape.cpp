@@ -154,7 +154,7 @@ private:
     }
 
     /// Turns a profile of (radius, y) about y; `squash` is the depth as a share of the width.
-    void Revolve(const Profile& profile, int sides, float squash) {
+    void Revolve(const Profile& profile, int sides, float squash, int firstBand = 0) {
         const int steps = ArcSteps(sides);
         const auto corner = [&](const OutlinePoint& p, int step) {
             const Vec2 out = ArcBearing(step, steps);
@@ -166,7 +166,7 @@ private:
             const OutlinePoint &low = profile[i - 1], &high = profile[i];
             if (glm::distance(low.position, high.position) < 1e-6f) continue;
             for (int step = 0; step < steps; ++step) {
-                PaintCell(step, static_cast<int>(section.size()) - 1);
+                PaintCell(step, std::max(0, firstBand + static_cast<int>(section.size()) - 1));
                 Quad(corner(low, step), corner(low, step + 1), corner(high, step + 1), corner(high, step));
             }
             section.push_back(high.position);
@@ -186,7 +186,7 @@ private:
         const Vec2 bottom = profile.front().position, top = profile.back().position;
         profile.insert(profile.begin(), {{{0, bottom.y}, {0, -1}}, {bottom, {0, -1}}});
         profile.insert(profile.end(), {{top, {0, 1}}, {{0, top.y}, {0, 1}}});
-        Revolve(profile, sides, squash);
+        Revolve(profile, sides, squash, bottom.x > 0 ? -1 : 0);
     }
 
     void RevolveToSize(Profile profile) { RevolveSolid(std::move(profile), Sides(Diameter()), half_.z / half_.x); }
