@@ -34,7 +34,7 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& f) {
     f("lifetime", &P::lifetime)("speed", &P::speed)("size", &P::size)("spin", &P::spin);
     f("shape", &P::shape)("extents", &P::extents)("coneAngle", &P::coneAngle)("gravity", &P::gravity);
     f("drag", &P::drag)("sizeOverLife", &P::sizeOverLife)("alphaOverLife", &P::alphaOverLife);
-    f("additive", &P::additive)("followsNode", &P::followsNode)("sound", &P::sound);
+    f("additive", &P::additive)("followsNode", &P::followsNode)("streaks", &P::streaks)("sound", &P::sound);
 }
 
 void ParticleSystem::Play() { ForEachSystem(&ParticleSystem::Begin); }
@@ -52,7 +52,11 @@ int ParticleSystem::ParticleCount() const {
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
-    if (playOnEnable) Begin();
+    for (const Node* above = &node(); above; above = above->Parent()) {
+        const auto* system = above == &node() ? this : above->Get<ParticleSystem>();
+        if (!system) break;
+        if (system->playOnEnable) return Begin();
+    }
 }
 
 void ParticleSystem::OnDisable() {
@@ -167,7 +171,7 @@ void ParticleSystem::Submit(VisibleSet& visible) {
 
 void ParticleSystem::Emit(DrawList& list, const Camera& camera) {
     const Mat4 space = followsNode ? node().WorldMatrix() : Mat4(1);
-    EmitQuads(list, {space, camera.node().Right(), camera.node().Up(), PaintedPixelsPerUnit(camera, node().Position()), 1});
+    EmitQuads(list, {space, camera.node().Right(), camera.node().Up(), PaintedPixelsPerUnit(camera, node().Position()), 1, camera.node().Position()});
 }
 
 void ParticleSystem::EmitOnCanvas(DrawList& list, const Mat4& toPixels, float alpha) {
@@ -191,8 +195,12 @@ void ParticleSystem::EmitQuads(DrawList& list, const Target& target) const {
         const float half = particle.size * scale * growth / 2;
         const float angle = glm::radians(particle.angle + particle.spin * age);
         const float sin = std::sin(angle) * half, cos = std::cos(angle) * half;
-        const Vec3 x = (target.right * cos + target.up * sin) * (sprite ? sprite->size.x / sprite->size.y : 1);
-        const Vec3 y = target.up * cos - target.right * sin;
+        Vec3 x = target.right * cos + target.up * sin, y = target.up * cos - target.right * sin;
+        if (streaks) {
+            y = Normalized(glm::mat3(target.fromParticles) * particle.velocity) * half;
+            x = Normalized(glm::cross(y, target.eye ? center - *target.eye : kForward)) * half;
+        }
+        if (sprite) x *= sprite->size.x / sprite->size.y;
 
         Color tint = colors.empty() ? color : color * colors[particle.color % colors.size()];
         tint.a *= target.alpha * (alphaOverLife.keys.empty() ? 1 : Clamp01(alphaOverLife.Evaluate(life)));

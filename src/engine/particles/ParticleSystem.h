@@ -13,7 +13,7 @@ public:
 
     std::vector<std::shared_ptr<Sprite>> sprites;  // each particle takes one; none: a soft dot
     std::vector<Color> colors;                     // likewise
-    bool playOnEnable = false;
+    bool playOnEnable = false;  // with the systems right below it
     bool loop = false;
     float duration = 1;  // seconds of emission
     int burst = 0;       // particles at the start
@@ -32,6 +32,7 @@ public:
     Curve alphaOverLife;  // none: opaque
     bool additive = false;
     bool followsNode = false;          // particles move with the node once they are out
+    bool streaks = false;  // each points the way it was thrown
     std::shared_ptr<AudioClip> sound;  // played by Play
 
     static void Describe(Fields<ParticleSystem>& f);
@@ -69,6 +70,7 @@ private:
         Mat4 fromParticles;
         Vec3 right, up;
         float pixelsPerUnit, alpha;
+        std::optional<Vec3> eye;  // none on a canvas
     };
 
     void ForEachSystem(void (ParticleSystem::*action)());
