@@ -3,10 +3,12 @@
 #include "MarketingSDK/Register.h"
 #include "game/Register.h"
 #include "utility/Register.h"
+#include "widgets/Register.h"
 
 namespace app {
 
 void RegisterModules() {
+    widgets::RegisterTypes();
     utility::RegisterTypes();
     marketing::RegisterTypes();
     game::RegisterTypes();

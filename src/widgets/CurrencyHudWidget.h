@@ -34,8 +34,8 @@ public:
 
     /// The number shown.
     int CurrencyAmount() const;
-    /// The number it is counting toward; icons in flight are not in it yet.
-    int TargetAmount() const { return _currencyAmountTextTarget; }
+    /// Where the number will come to rest, once every icon has arrived.
+    int TargetAmount() const;
     /// Icons in flight vanish with what they carry.
     void SetCurrencyAmount(int currencyAmount);
     void AddCurrencyWithTextAnimation(int addAmount);

@@ -7,8 +7,8 @@ namespace widgets {
 
 /// A button or toggle that shrinks while it is pressed and swaps the sprite of its node's image while it is disabled,
 /// in place of the engine's own feedback.
-template <class Base>
-class Squashing : public Base {
+template <class Pressable>
+class Squashing : public Pressable {
 public:
     static constexpr float PressScaleFactor = 0.92f;
 
@@ -31,7 +31,7 @@ private:
 
     engine::Ref<engine::Image> _image;
     std::shared_ptr<engine::Sprite> _sprite;
-    const engine::Sprite* _shownSprite = nullptr;
+    const engine::Sprite* _shownSprite = nullptr;  // as it last set it
     engine::Vec3 _scale{1};
     float _factor = 1;
 };

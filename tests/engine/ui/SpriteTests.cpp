@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Fields.h"
+#include "engine/ui/Raster.h"
+#include "engine/ui/Sprite.h"
+#include "support/TestApp.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<Sprite> SpriteFrom(std::string_view name, std::string_view json) {
+    Assets().Define(name, json);
+    return Assets().Load<Sprite>(name);
+}
+
+TEST(Sprites, LayersArePaintedInOrderInTheOuterPalette) {
+    test::TestApp app;
+    SpriteFrom("Base", R"({"size": 20, "palette": {"face": "#ff0000"}, "layers": [
+        {"box": [2, 2, 16, 8.5], "color": "face"}, {"ellipse": [7, 3, 6, 6], "erase": true}]})");
+    const Raster raster = SpriteFrom("Blue", R"({"include": "Base", "palette": {"face": "#0000ff"}})")->Paint(20, 20);
+    EXPECT_EQ(raster.At(4, 5), Vec4(0, 0, 1, 1));
+    EXPECT_NEAR(raster.At(4, 10).a, 0.5, 0.01);
+    EXPECT_EQ(raster.At(10, 6).a, 0);
+    EXPECT_EQ(raster.At(4, 15).a, 0);
+}
+
+TEST(Sprites, APortraitShowsTheFrontOfAModel) {
+    test::TestApp app;
+    const auto portrait = SpriteFrom("Portrait", R"({"layers": [{"model": {"glow": 1, "parts": [
+        {"shape": "box", "size": 0.4, "at": [0.25, 0, 1], "color": "#ff0000"}, {"shape": "box", "color": "#0000ff"}]}}]})");
+    const Raster raster = portrait->Paint(40, 40);
+    EXPECT_GT(raster.At(10, 20).r, 0.9f);
+    EXPECT_GT(raster.At(30, 20).b, 0.9f);
+}
+
+TEST(Sprites, BadLayersAreRefused) {
+    test::TestApp app;
+    for (const std::string layer : {R"({"bx": 1})", R"({"polygon": [[0, 0]]})", R"({"color": "none"})",
+                                    R"({"png": "missing.png"})", R"({"sprite": "Bad0"})", R"({"star": [1]})"}) {
+        EXPECT_THROW(SpriteFrom("Bad0", R"({"layers": [)" + layer + "]}"), LoadError) << layer;
+        app.Restart();
+    }
+}
+
+TEST(Sprites, ArePaintedOnceASizeAndAgainWhenTheAtlasStartsOver) {
+    test::TestApp app;
+    Atlas& atlas = SharedAtlas();
+    const auto coin = Assets().Load<Sprite>("ui/icons#Coin");
+    for (const float height : {60.f, 62.f, 64.f}) coin->Region(height);
+    EXPECT_EQ(atlas.TakeUploads().size(), 1u);
+
+    const auto generation = atlas.Generation();
+    for (int i = 0; i < 3; ++i) atlas.Add({1500, 900, std::vector<std::uint32_t>(1500 * 900)});
+    EXPECT_NE(atlas.Generation(), generation);
+    coin->Region(64);
+    EXPECT_EQ(atlas.TakeUploads().size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine
