@@ -49,16 +49,19 @@ void main() {
     vec3 squaredScale = vec3(dot(model[0], model[0]), dot(model[1], model[1]), dot(model[2], model[2])) + 1e-12;
     float haze = Haze(world.xyz);
 #ifdef WATER
-    // Deep where one looks down into it, and pale with the sky toward the horizon.
+    // Deep where one looks down into it, and tinged by the sky toward the horizon.
     float slant = 1.0 - abs(toEye.y);
-    vec3 shaded = mix(albedo.rgb * vec3(0.55, 0.86, 0.98), mix(albedo.rgb, horizon.rgb, 0.22), slant * slant);
+    vec3 shaded = mix(albedo.rgb * vec3(0.6, 0.95, 1.0), mix(albedo.rgb, zenith.rgb, 0.2), slant * slant);
     pattern = vec4(world.xz * 0.16 + surface.xy, (1.0 - haze) * smoothstep(0.06, 0.34, abs(toEye.y)), eye.w * 0.12);
 #else
     vec3 n = normalize(mat3(model) * (normal / squaredScale));
     vec3 shaded = mix(Lit(albedo.rgb, n, toEye), albedo.rgb, max(boneAndGlow.y / 255.0, surface.z));
+    // Things pale first: fading straight into the sea would turn warm colours grey.
+    shaded = mix(shaded, horizon.rgb, min(haze, 0.6));
+    haze *= haze;
 #endif
 #ifdef STRIPED
     pattern = vec4(position.xz * sqrt(squaredScale.xz) * 0.5 + surface.xy, 1.0 - haze, 0.0);
 #endif
-    color = vec4(mix(shaded, horizon.rgb, haze), 1.0) * albedo.a;
+    color = vec4(mix(shaded, Distant(-toEye.y), haze), 1.0) * albedo.a;
 }

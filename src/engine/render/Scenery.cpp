@@ -30,7 +30,8 @@ Mesh RingedMesh(std::span<const Vec3> rings) {
 
 Mesh MakeSkyDome() {
     std::vector<Vec3> rings;
-    for (float elevation : {0, 4, 9, 16, 28, 50, 90}) rings.push_back(SkyDirection(0, elevation));
+    for (float elevation : {-12.f, -5.5f, -2.2f, -0.2f, 0.1f, 4.f, 9.f, 16.f, 28.f, 50.f, 90.f})
+        rings.push_back(SkyDirection(0, elevation));
     return RingedMesh(rings);
 }
 

@@ -5,7 +5,7 @@
 // The meshes that travel with the camera.
 namespace engine {
 
-/// Directions from the horizon up.
+/// Directions from a little below the horizon up.
 Mesh MakeSkyDome();
 /// One quad of directions a cloud; each normal holds the corner's place in its cloud, and the cloud's shape.
 Mesh MakeClouds();

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr Color kShadowColor{0.16f, 0.13f, 0.42f, 0.36f};
+constexpr Color kShadowColor{0.2f, 0.13f, 0.56f, 0.38f};
 constexpr float kShadowFadeHeight = 9;
 
 /// Raises `best` to the highest face of the mesh that lies under the point and looks up.

@@ -15,7 +15,7 @@ namespace {
 /// As "shaders/frame.glsl" declares it.
 struct FrameUniforms {
     Mat4 viewProjection;
-    Vec4 eye, toSun, sunColor, zenith, horizon;
+    Vec4 eye, toSun, sunColor, zenith, horizon, farSea;
 };
 
 Vec4 ColorWith(Color color, float w) { return {color.r, color.g, color.b, w}; }
@@ -29,7 +29,13 @@ const T& MainOrDefault() {
 
 bool IsOpenSea(const MeshDraw& draw) {
     constexpr float kWidestPool = 60;
-    return draw.surface == Material::Surface::Water && std::max(draw.bounds.Size().x, draw.bounds.Size().z) > kWidestPool;
+    return draw.surface == Material::Surface::Water &&
+           std::max(draw.bounds.Size().x, draw.bounds.Size().z) > kWidestPool;
+}
+
+Color SeaColor(const MeshDraw& water) {
+    const Vec4 own = glm::unpackUnorm4x8(water.mesh->vertices[0].color);
+    return water.color * Color{own.r, own.g, own.b, 1};
 }
 
 }  // namespace
@@ -51,8 +57,10 @@ float WorldPainter::ViewRange(const Camera& camera) { return std::min(camera.far
 
 void WorldPainter::Paint(const VisibleSet& visible, const GpuMesh& quads, const Camera& camera) {
     const Sky& sky = MainOrDefault<Sky>();
-    SetFrame(camera, sky);
-    glClearColor(sky.horizon.r, sky.horizon.g, sky.horizon.b, 1);
+    const auto sea = std::ranges::find_if(visible.solid, IsOpenSea);
+    const Color farSea = sea == visible.solid.end() ? sky.horizon : Lerp(SeaColor(*sea), sky.zenith, 0.25f);
+    SetFrame(camera, sky, farSea);
+    glClearColor(farSea.r, farSea.g, farSea.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -69,7 +77,7 @@ void WorldPainter::Paint(const VisibleSet& visible, const GpuMesh& quads, const 
     glDisable(GL_DEPTH_TEST);
 }
 
-void WorldPainter::SetFrame(const Camera& camera, const Sky& sky) {
+void WorldPainter::SetFrame(const Camera& camera, const Sky& sky, Color farSea) {
     constexpr double kClockPeriod = 10000;  // seconds; a float loses the fractions of more
     const Light* sun = Light::Main();
     const float hazeEnd = ViewRange(camera), hazeStart = std::min(sky.hazeStart, hazeEnd * 0.9f);
@@ -78,7 +86,8 @@ void WorldPainter::SetFrame(const Camera& camera, const Sky& sky) {
                               Vec4(sun ? -sun->node().Forward() : Normalized(Vec3(-0.4f, 0.8f, -0.45f)), 0),
                               ColorWith(MainOrDefault<Light>().color, 0),
                               ColorWith(sky.zenith, hazeStart),
-                              ColorWith(sky.horizon, 1 / (hazeEnd - hazeStart))};
+                              ColorWith(sky.horizon, 1 / (hazeEnd - hazeStart)),
+                              ColorWith(farSea, 0)};
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBuffer_);
     glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
 }
@@ -102,18 +111,19 @@ void WorldPainter::PaintMesh(const MeshDraw& draw) {
         glUniformMatrix4fv(shader->matrices, 1, false, glm::value_ptr(draw.matrix));
     }
     glUniform4f(shader->tint, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
-    glUniform4f(shader->surface, draw.textureOffset.x, draw.textureOffset.y, draw.surface == Material::Surface::Unlit, 0);
+    glUniform4f(shader->surface, draw.textureOffset.x, draw.textureOffset.y, draw.surface == Material::Surface::Unlit,
+                0);
     glFrontFace(glm::determinant(glm::mat3(draw.matrix)) < 0 ? GL_CCW : GL_CW);
     Draw(*draw.mesh);
 }
 
 void WorldPainter::PaintSea(const MeshDraw& water, const Camera& camera) {
     // Haze is worked out at the vertices, so the plane's own few would not do.
-    const Vec4 own = glm::unpackUnorm4x8(water.mesh->vertices[0].color);
     MeshDraw sea = water;
     sea.mesh = &sea_;
-    sea.color = water.color * Color{own.r, own.g, own.b, 1};
-    sea.matrix = Compose(Flat(camera.node().Position()) + kUp * water.bounds.Max().y, kNoRotation, Vec3(ViewRange(camera)));
+    sea.color = SeaColor(water);
+    sea.matrix =
+        Compose(Flat(camera.node().Position()) + kUp * water.bounds.Max().y, kNoRotation, Vec3(ViewRange(camera)));
     PaintMesh(sea);
 }
 

@@ -33,7 +33,7 @@ private:
         GLint matrices, tint, surface;
     };
 
-    void SetFrame(const Camera& camera, const Sky& sky);
+    void SetFrame(const Camera& camera, const Sky& sky, Color farSea);
     void PaintMesh(const MeshDraw& draw);
     void PaintSea(const MeshDraw& water, const Camera& camera);
     void PaintSky(const Sky& sky);
