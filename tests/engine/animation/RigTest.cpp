@@ -40,6 +40,16 @@ TEST_F(RigTest, ReactionsPassAndLeaveThePersonAtWhatTheyWereDoing) {
     EXPECT_TRUE(app.log.Errors().empty());
 }
 
+TEST_F(RigTest, ACoverShrinksOnlyItsBonesSkinAndOnlyWhileItRuns) {
+    const auto size = [&](Bone bone) { return glm::length(skeleton.SkinMatrices()[static_cast<int>(bone)][0]); };
+    Node& mask = app.Spawn(R"({ "components": { "BoneCover": {} } })", &skeleton[Bone::Head]);
+    EXPECT_LT(size(Bone::Head), 0.05f);
+    EXPECT_NEAR(size(Bone::Spine), 1, 0.001f);
+    EXPECT_NEAR(mask.WorldScale().x, 1, 0.001f);
+    mask.SetActive(false);
+    EXPECT_NEAR(size(Bone::Head), 1, 0.001f);
+}
+
 TEST_F(RigTest, FeetReachTheirTargetsWithTheKneeForward) {
     ik.rightFoot = {Target({0.11f, 0.25f, 0.2f}), 1, 1};
     ik.leftFoot = {Target({-0.11f, -5, 0}), 1, 1};
