@@ -4,12 +4,13 @@
 #include <set>
 
 #include "engine/platform/Host.h"
+#include "widgets/Countdown.h"
 #include "widgets/CountdownImageWidget.h"
 #include "widgets/CountdownRealClockWidget.h"
-#include "widgets/Countdown.h"
 #include "widgets/EmojiFeedbackWidget.h"
 #include "widgets/NoThanksButton.h"
 #include "widgets/ProgressWidget.h"
+#include "widgets/RewardedButton.h"
 #include "widgets/StageProgressWidget.h"
 #include "widgets/StarProgressWidget.h"
 #include "widgets/UIParticleEffect.h"
@@ -37,6 +38,7 @@ TEST_F(Gallery, EveryWidgetDrawsMoreThanABlankBox) {
     const std::chrono::minutes left(95);
     At<CountdownRealClockWidget>("RealClock").StartCountdown(engine::Time().wallClock() + left, left * 3);
     At<CountdownImageWidget>("Countdown").StartCountdown(true);
+    At<ShineEffect>("Rewarded").SetLocation(0.7f);
     At<NoThanksButton>("NoThanks").PlayFadeIn();
     At<ProgressWidget>("Bar").SetFill(0.7f);
     At<ProgressWidget>("Unlock").SetFill(0.6f);

@@ -40,47 +40,72 @@ void FitPortrait(std::vector<PortraitVertex>& vertices, Vec2 crop, Vec2 size) {
     }
 }
 
-void FillPortraitTriangle(const PortraitVertex& a, const PortraitVertex& b, const PortraitVertex& c, Raster& raster,
-                          std::vector<float>& depths) {
-    const Vec3 ab = b.position - a.position, ac = c.position - a.position;
-    const float area = ab.x * ac.y - ab.y * ac.x;
-    if (area > -1e-6f) return;  // seen from behind
-    const glm::ivec2 first = glm::max(Vec2(glm::min(a.position, glm::min(b.position, c.position))), 0.f);
-    const glm::ivec2 last = glm::min(Vec2(glm::max(a.position, glm::max(b.position, c.position))), raster.Size() - 1.f);
-    for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) {
-            const float dx = x + 0.5f - a.position.x, dy = y + 0.5f - a.position.y;
-            const float u = (dx * ac.y - dy * ac.x) / area, v = (ab.x * dy - ab.y * dx) / area;
-            if (u < -1e-4f || v < -1e-4f || u + v > 1 + 1e-4f) continue;
-            const float z = a.position.z + ab.z * u + ac.z * v;
-            float& depth = depths[y * raster.width + x];
-            if (z < depth) continue;
-            depth = z;
-            raster.At(x, y) = a.color * (1 - u - v) + b.color * u + c.color * v;
+/// A depth-tested picture of several samples a pixel.
+class PortraitSamples {
+public:
+    static constexpr int kPerSide = 2;
+
+    explicit PortraitSamples(glm::ivec2 pixels) : size_(pixels * kPerSide), samples_(size_.x * size_.y) {}
+
+    Vec2 Size() const { return size_; }
+
+    void Fill(const PortraitVertex& a, const PortraitVertex& b, const PortraitVertex& c) {
+        const Vec3 ab = b.position - a.position, ac = c.position - a.position;
+        const float area = ab.x * ac.y - ab.y * ac.x;
+        if (area > -1e-6f) return;  // seen from behind
+        const glm::ivec2 first = glm::max(Vec2(glm::min(a.position, glm::min(b.position, c.position))), 0.f);
+        const glm::ivec2 last = glm::min(Vec2(glm::max(a.position, glm::max(b.position, c.position))), Size() - 1.f);
+        const float uStep = ac.y / area, vStep = -ab.y / area;
+        for (int y = first.y; y <= last.y; ++y) {
+            const float dx = first.x + 0.5f - a.position.x, dy = y + 0.5f - a.position.y;
+            float u = (dx * ac.y - dy * ac.x) / area, v = (ab.x * dy - ab.y * dx) / area;
+            Sample* row = &samples_[y * size_.x];
+            for (int x = first.x; x <= last.x; ++x, u += uStep, v += vStep) {
+                if (u < -1e-4f || v < -1e-4f || u + v > 1 + 1e-4f) continue;
+                const float depth = a.position.z + ab.z * u + ac.z * v;
+                if (depth >= row[x].depth)
+                    row[x] = {depth, (a.color * (1 - u - v) + b.color * u + c.color * v) * 255.f};
+            }
         }
     }
-}
+
+    Raster Averaged() const {
+        Raster raster(size_.x / kPerSide, size_.y / kPerSide);
+        for (int y = 0; y < size_.y; ++y) {
+            const Sample* row = &samples_[y * size_.x];
+            for (int x = 0; x < size_.x; ++x) {
+                if (row[x].color.a == 0) continue;
+                raster.At(x / kPerSide, y / kPerSide) +=
+                    Vec4(Vec3(row[x].color) / 255.f, 1) * (1.f / kPerSide / kPerSide);
+            }
+        }
+        return raster;
+    }
+
+private:
+    struct Sample {
+        float depth = std::numeric_limits<float>::lowest();
+        glm::vec<4, std::uint8_t> color{0};
+    };
+
+    glm::ivec2 size_;
+    std::vector<Sample> samples_;
+};
 
 }  // namespace
 
 Raster PaintPortrait(const Mesh& mesh, Vec3 turn, Vec2 crop, Vec2 room) {
-    const glm::ivec2 size = room;
-    const int samples = size.y < 130 ? 3 : 2;  // along each side of a pixel
-    Raster raster(size.x * samples, size.y * samples);
-
+    PortraitSamples samples(room);
     const Quat rotation = Euler(turn);
     std::vector<PortraitVertex> vertices;
     for (const Mesh::Vertex& vertex : mesh.vertices) {
         vertices.push_back({FacingViewer(rotation, vertex.position), LitForPortrait(vertex, rotation)});
     }
-    FitPortrait(vertices, crop, raster.Size());
-
-    std::vector<float> depths(raster.pixels.size(), std::numeric_limits<float>::lowest());
+    FitPortrait(vertices, crop, samples.Size());
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const std::uint32_t* corner = &mesh.indices[i];
-        FillPortraitTriangle(vertices[corner[0]], vertices[corner[1]], vertices[corner[2]], raster, depths);
+        samples.Fill(vertices[mesh.indices[i]], vertices[mesh.indices[i + 1]], vertices[mesh.indices[i + 2]]);
     }
-    return raster.Resized(size.x, size.y);
+    return samples.Averaged();
 }
 
 }  // namespace engine

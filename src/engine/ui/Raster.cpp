@@ -19,7 +19,9 @@ Raster ResampleAndTranspose(const Raster& from, int length) {
         for (int x = first; x <= last; ++x) total += weight(x);
         for (int x = first; x <= last; ++x) {
             const float share = weight(x) / total;
-            for (int y = 0; y < from.height; ++y) to.At(y, i) += from.At(x, y) * share;
+            const Vec4* column = &from.At(x, 0);
+            Vec4* row = &to.At(0, i);
+            for (int y = 0; y < from.height; ++y) row[y] += column[y * from.width] * share;
         }
     }
     return to;

@@ -10,6 +10,14 @@ namespace {
 
 constexpr float kLargestSpriteSide = 730;  // pixels
 
+/// The height in pixels above which painting these layers would add nothing, or hold up a frame.
+float UsefulHeight(const std::vector<SpriteLayer>& layers) {
+    constexpr float kPortraitOrGlow = 370;
+    const bool hasPortrait = std::ranges::any_of(layers, [](const SpriteLayer& layer) { return bool(layer.model); });
+    const bool fadesOutward = !layers.empty() && layers.back().outer;
+    return hasPortrait || fadesOutward ? kPortraitOrGlow : kLargestSpriteSide;
+}
+
 /// Reads what the sprite includes first, then its own members.
 void ReadSprite(const Source& source, SpriteLayer::Palette palette, Sprite& sprite, std::vector<SpriteLayer>& layers) {
     if (const auto own = source.Find("palette")) {
@@ -53,7 +61,8 @@ void Sprite::LoadFrom(const Source& source) {
 
 AtlasRegion Sprite::Region(float pixelHeight) const {
     const float aspect = size.x / size.y;
-    const SizeBucket bucket = SizeBucket::For(pixelHeight, kLargestSpriteSide / std::max(1.f, aspect), 2);
+    const float limit = std::min(layers_ ? UsefulHeight(*layers_) : 0, kLargestSpriteSide / aspect);
+    const SizeBucket bucket = SizeBucket::For(pixelHeight, limit, 2);
     return SharedAtlas().Keep(painted_[bucket.index], [&] {
         const int width = ToInt(std::clamp(bucket.Pixels() * aspect + 0.5f, 1.f, kLargestSpriteSide));
         return Paint(width, bucket.Pixels()).ToBitmap();

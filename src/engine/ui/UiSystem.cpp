@@ -62,6 +62,7 @@ void UiSystem::SettleAll() {
 }
 
 void UiSystem::Press(Vec2 position) {
+    Release(position, false);  // in case the last release never came
     pressedAt_ = lastAt_ = position;
     const Node* hit = UiNodeAt(position);
     holder_ = IfUsable(NearestControl(hit, false));
