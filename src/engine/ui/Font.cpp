@@ -14,7 +14,7 @@ constexpr float kLineHeight = 1.2f;
 constexpr float kFirstBaseline = 0.85f;  // below the top; this centres capitals in the one em that a line measures
 
 constexpr float kLargestGlyph = 260;  // pixels to the em
-constexpr char32_t kJoiner = 0x200d, kAsEmoji = 0xfe0f, kReplacement = 0xfffd;
+constexpr char32_t kJoiner = 0x200d, kAsEmoji = 0xfe0f, kMissingCharacter = 0xfffd;
 
 struct FontFile {
     std::string file;
@@ -34,10 +34,10 @@ char32_t TakeCharacter(std::string_view& text) {
     text.remove_prefix(1);
     const int length = std::countl_one(lead);
     if (length == 0) return lead;
-    if (length == 1 || length > 4) return kReplacement;
+    if (length == 1 || length > 4) return kMissingCharacter;
     char32_t character = lead & (0x7f >> length);
     for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xc0) != 0x80) return kReplacement;
+        if (text.empty() || (text.front() & 0xc0) != 0x80) return kMissingCharacter;
         character = character << 6 | (text.front() & 0x3f);
         text.remove_prefix(1);
     }
@@ -152,7 +152,7 @@ Font::Glyph& Font::Find(char32_t character, bool preferEmoji) {
             return glyph = {character == ' ' ? nullptr : face, index, face->Advance(index)};
         }
     }
-    return character == kReplacement ? glyph : glyph = Find(kReplacement, false);
+    return character == kMissingCharacter ? glyph : glyph = Find(kMissingCharacter, false);
 }
 
 void TextStyle::Describe(Fields<TextStyle>& f) {
