@@ -5,8 +5,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)
 
-# GCC 12 raises the last two wrongly inside std::string and std::optional when it optimises.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized)
+# GCC 12 raises restrict and maybe-uninitialized wrongly inside std::string and std::optional when it optimises, and
+# subobject-linkage for a lambda kept in a coroutine's frame once a unity build has put an anonymous namespace nearby.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized
+                    -Wno-subobject-linkage)
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -55,18 +55,23 @@ std::unique_ptr<Node> NodeLoader::LoadScene(const Source& source) {
     return root;
 }
 
-void NodeLoader::Apply(Node& node, const Source& source) {
+bool NodeLoader::Apply(Node& node, const Source& source) {
     if (source.IsString()) {
+        // A name given anywhere down the include chain wins; otherwise the node is named after the asset.
         const std::string& asset = source.String();
-        return Assets().Include(source, [&](const Source& included) {
-            Apply(node, included);
-            if (!included.IsObject() || !included.Find("name")) node.name = asset.substr(asset.find_last_of("/#") + 1);
+        bool named = false;
+        Assets().Include(source, [&](const Source& included) {
+            named = Apply(node, included);
+            if (!named) node.name = asset.substr(asset.find_last_of("/#") + 1);
         });
+        return named;
     }
-    if (const auto include = source.Find("include")) Apply(node, *include);
+    bool named = false;
+    if (const auto include = source.Find("include")) named = Apply(node, *include);
     for (const auto& [key, value] : source.Members()) {
         if (key == "name") {
             node.name = value.String();
+            named = true;
         } else if (key == "tag") {
             node.tag = value.String();
         } else if (key == "layer") {
@@ -93,6 +98,7 @@ void NodeLoader::Apply(Node& node, const Source& source) {
     if (const auto overrides = source.Find("set")) {
         for (const auto& [key, value] : overrides->Members()) ApplyOverride(node, key, value);
     }
+    return named;
 }
 
 void NodeLoader::ApplyComponent(Node& node, std::string_view key, const Source& fields, bool mustExist) {
@@ -121,7 +127,10 @@ void NodeLoader::ApplyOverride(Node& node, std::string_view key, const Source& v
     const std::string_view path = namesNode ? key : key.substr(0, colon == key.npos ? 0 : colon);
     Node* target = path.starts_with('/') ? nullptr : node.Find(path);
     if (!target || !target->IsInside(node)) value.Expected(fmt::format("a node at \"{}\"", path));
-    if (namesNode) return Apply(*target, value);
+    if (namesNode) {
+        Apply(*target, value);
+        return;
+    }
 
     // A class's name may have dots of its own, so take the longest that is registered.
     const std::string_view member = key.substr(colon + 1);

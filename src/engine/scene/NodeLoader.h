@@ -18,7 +18,8 @@ public:
 private:
     using Copies = std::vector<std::pair<std::uint32_t, Handle>>;  // by the original's slot
 
-    static void Apply(Node& node, const Source& source);
+    /// Loads `source` onto `node`; true when it, or what it includes, gives the node its name.
+    static bool Apply(Node& node, const Source& source);
     static void ApplyComponent(Node& node, std::string_view key, const Source& fields, bool mustExist);
     static void ApplyOverride(Node& node, std::string_view key, const Source& value);
     static void ForEachReference(Node& top, FunctionRef<void(Node& holder, const Type& type, Handle& handle)> visit);
