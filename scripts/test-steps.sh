@@ -1,0 +1,42 @@
+# The steps of ./test, one preset at a time.
+
+# Tests whose code runs on more than one thread; these also run under TSan.
+THREADED_LABELS='engine|analytics|MarketingSDK'
+
+run_ctest() {
+    local preset="$1"
+    shift
+    say "Running the tests ($preset)"
+    ctest --test-dir "$ROOT/build/$preset" -j "$JOBS" --output-on-failure --no-tests=error "$@"
+}
+
+run_suite() {
+    build "$1"
+    run_ctest "$1"
+}
+
+# run_playtests PRESET LEVELS FPS...: the bot plays each style; it exits non-zero on a stall or an error line.
+run_playtests() {
+    local preset="$1" levels="$2"
+    shift 2
+    local data fps style
+    data="$(mktemp -d)"
+    for fps in "$@"; do
+        for style in best random; do
+            say "Playtest ($preset): $levels levels, $style, at $fps frames a second"
+            "$ROOT/build/$preset/playtest" --levels "$levels" --seed 7 --style "$style" --fps "$fps" \
+                --data-dir "$data/$style-$fps" >"$data/out" || { cat "$data/out"; exit 1; }
+            if [ "$style" = best ] && grep -q '"result":"lost"' "$data/out"; then
+                cat "$data/out"
+                echo "playtest: the best style lost a level" >&2
+                exit 1
+            fi
+        done
+    done
+    rm -rf "$data"
+}
+
+run_threaded() {
+    build "$1"
+    run_ctest "$1" -L "$THREADED_LABELS"
+}
