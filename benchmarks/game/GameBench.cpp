@@ -106,14 +106,18 @@ struct Game {
         recorder.emplace();
     }
 
+    long allocations = 0;  // by the app's own steps, not the bot's
+
     /// One frame at 60 a second; returns the milliseconds of the app's own step.
     double Step() {
         if (host) host->PumpEvents();
         bot->Think();
+        const long allocationsBefore = bench::Allocations();
         const auto start = Clock::now();
         app.Step(1.0f / 60);
         if (host) glFinish();
         const double milliseconds = MillisecondsSince(start);
+        allocations += bench::Allocations() - allocationsBefore;
         recorder->Watch();
         return milliseconds;
     }
@@ -151,18 +155,20 @@ struct Stretch {
 int RunSimulate(int levels) {
     Game game(false);
     std::vector<double> running, all;
-    long runningAllocations = 0;
+    long runningAllocations = 0, allocatingFrames = 0;
     Stretch atThirty;
     Stretch recent;
     std::size_t runs = 0;
     while (runs < static_cast<std::size_t>(levels)) {
         const bool wasRunning = game.Running();
-        const long before = bench::Allocations();
+        const long before = game.allocations;
         const double milliseconds = game.Step();
         all.push_back(milliseconds);
         if (wasRunning && game.Running()) {
             running.push_back(milliseconds);
-            runningAllocations += bench::Allocations() - before;
+            const long allocated = game.allocations - before;
+            runningAllocations += allocated;
+            allocatingFrames += allocated > 0;
             recent.times.push_back(milliseconds);
         }
         if (game.recorder->finished.empty()) continue;
@@ -180,11 +186,13 @@ int RunSimulate(int levels) {
     const double runningFrames = static_cast<double>(running.size());
     fmt::print(
         "{{\"median_ms\":{:.4f},\"p99_ms\":{:.4f},\"longest_ms\":{:.2f},\"allocations_per_frame\":{:.2f},"
+        "\"allocating_share\":{:.4f},"
         "\"mb_at_30\":{:.1f},\"mb_at_end\":{:.1f},\"nodes_at_30\":{},\"nodes_at_end\":{},\"median_ms_at_30\":{:.4f},"
         "\"median_ms_at_end\":{:.4f}}}\n",
         Percentile(running, 0.5), Percentile(running, 0.99), Percentile(all, 1.0),
-        static_cast<double>(runningAllocations) / runningFrames, atThirty.megabytes, recent.megabytes, atThirty.nodes,
-        recent.nodes, Percentile(atThirty.times, 0.5), Percentile(recent.times, 0.5));
+        static_cast<double>(runningAllocations) / runningFrames, static_cast<double>(allocatingFrames) / runningFrames,
+        atThirty.megabytes, recent.megabytes, atThirty.nodes, recent.nodes, Percentile(atThirty.times, 0.5),
+        Percentile(recent.times, 0.5));
     return 0;
 }
 
