@@ -28,10 +28,11 @@ protected:
     }
 
     /// Waits for the bar, and taps when its arm stands upright (a hit) or far from it (a miss).
-    void PlayBar(bool hit) {
-        ASSERT_TRUE(app.AdvanceUntil([&] { return ActiveBar() != nullptr; }, 20));
+    /// The tap is read in the next frame, before the arm moves again.
+    void PlayBar(bool hit, float fps = 60) {
+        ASSERT_TRUE(app.AdvanceUntil([&] { return ActiveBar() != nullptr; }, 20, fps));
         const game::BarControl& bar = *ActiveBar();
-        ASSERT_TRUE(app.AdvanceUntil([&] { return hit ? bar.ArmAngle() < 3 : bar.ArmAngle() > 25; }, 5));
+        ASSERT_TRUE(app.AdvanceUntil([&] { return hit ? bar.ArmAngle() < 4 : bar.ArmAngle() > 25; }, 5, fps));
         app.Tap(engine::Screen().size / 2.f);
         app.Frames(2);
     }
@@ -43,8 +44,8 @@ protected:
         return nullptr;
     }
 
-    bool AwaitResults(std::size_t count) {
-        return app.AdvanceUntil([&] { return results.size() >= count; }, 30);
+    bool AwaitResults(std::size_t count, float fps = 60) {
+        return app.AdvanceUntil([&] { return results.size() >= count; }, 30, fps);
     }
 
     /// Fails the run where it stands, and builds the same level again, as the retry button does.
