@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 
 #include "app/Modules.h"
@@ -19,7 +20,15 @@ namespace test {
 /// The shipped game on a stepped clock. A test fails when it ends with an error line in the log.
 class GameFixture : public ::testing::Test {
 protected:
-    TestApp app{app::RegisterModules};
+    /// `debug` is the command line's --debug; `setUp` runs at every start, after the game's types are registered.
+    explicit GameFixture(bool debug = false, std::function<void()> setUp = {})
+        : app{[setUp = std::move(setUp)] {
+                  app::RegisterModules();
+                  if (setUp) setUp();
+              },
+              debug} {}
+
+    TestApp app;
 
     void TearDown() override;
 

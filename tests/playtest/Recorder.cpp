@@ -19,7 +19,8 @@ namespace playtest {
 namespace {
 
 std::string ClassNameOf(const game::DoorBase& door) {
-    const std::unique_ptr<char, decltype(&std::free)> spelled(abi::__cxa_demangle(typeid(door).name(), nullptr, nullptr, nullptr), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> spelled(
+        abi::__cxa_demangle(typeid(door).name(), nullptr, nullptr, nullptr), &std::free);
     const std::string name = spelled.get();
     return name.substr(name.rfind(':') + 1);
 }
@@ -27,8 +28,12 @@ std::string ClassNameOf(const game::DoorBase& door) {
 }  // namespace
 
 std::string RunRecord::ToJson() const {
-    return fmt::format(R"({{"level":{},"id":{},"result":"{}","seconds":{:.1f},"live":{},"multiplier":{},"gold":{},"met":{}}})",
-                       level, id, won ? "won" : "lost", seconds, live, multiplier, gold, nlohmann::json(met).dump());
+    // The mini-games' results are named only for a run that played one, in the order played.
+    const std::string games =
+        miniGamesWon.empty() ? "" : fmt::format(R"(,"miniGames":{})", nlohmann::json(miniGamesWon).dump());
+    return fmt::format(
+        R"({{"level":{},"id":{},"result":"{}","seconds":{:.1f},"live":{},"multiplier":{},"gold":{},"met":{}{}}})",
+        level, id, won ? "won" : "lost", seconds, live, multiplier, gold, nlohmann::json(met).dump(), games);
 }
 
 Recorder::Recorder() {
@@ -56,7 +61,8 @@ void Recorder::Watch() {
     } else if (state == game::GameState::Gameplay) {
         current->seconds = engine::Time().now - _startedAt;
         for (Ball& watched : _balls) {
-            if (watched.ball && std::exchange(watched.kicksLeft, watched.ball->hitCount) != watched.ball->hitCount) Meet("BuoncingTiktokBall");
+            if (watched.ball && std::exchange(watched.kicksLeft, watched.ball->hitCount) != watched.ball->hitCount)
+                Meet("BuoncingTiktokBall");
         }
     } else if (state == game::GameState::FinishSuccess || state == game::GameState::FinishFail) {
         NoteResult(state == game::GameState::FinishSuccess);
@@ -72,7 +78,8 @@ void Recorder::Begin() {
     lastMet.clear();
     _startedAt = engine::Time().now;
     _balls.clear();
-    for (const auto& ball : levels.node().GetAllInChildren<game::BuoncingTiktokBall>()) _balls.push_back({ball, ball->hitCount});
+    for (const auto& ball : levels.node().GetAllInChildren<game::BuoncingTiktokBall>())
+        _balls.push_back({ball, ball->hitCount});
 }
 
 void Recorder::Meet(std::string name) {

@@ -62,7 +62,8 @@ float Valued(float worth, float whim, Style style) {
 
 float WorthOf(const engine::Node& thing, float whim, const Intent& intent) {
     if (thing.Get<game::DoorBase>()) return kUnavoidable + Valued(LiveWorth(thing), whim, intent.steering);
-    if (const auto* way = thing.Get<game::MultipleWay>()) return kUnavoidable + Valued(BranchWorth(*way), whim, intent.steering);
+    if (const auto* way = thing.Get<game::MultipleWay>())
+        return kUnavoidable + Valued(BranchWorth(*way), whim, intent.steering);
     if (thing.Get<game::FinishRamp>()) return intent.takesRug ? -kUnavoidable : kUnavoidable;
     if (thing.Get<game::Follower>() || thing.Get<game::Stair>() || thing.Get<game::SkatePoint>()) return kCuriosity;
     if (const auto* ball = thing.Get<game::BuoncingTiktokBall>()) return ball->hitCount > 0 ? kCuriosity / 10 : 0;
@@ -124,7 +125,8 @@ float Runner::PlanOffset(const Intent& intent) {
 Runner::Sighting& Runner::SightingOf(engine::Collider& collider) {
     const auto known = std::ranges::find(_sightings, engine::Ref(collider), &Sighting::collider);
     if (known != _sightings.end()) return *known;
-    return _sightings.emplace_back(Sighting{collider, _random.Float(-1, 1), collider.WorldBounds().center, engine::Time().now});
+    return _sightings.emplace_back(
+        Sighting{collider, _random.Float(-1, 1), collider.WorldBounds().center, engine::Time().now});
 }
 
 void Runner::Mark(LanePlanner& planner, Sighting& sighting, const Intent& intent) const {
@@ -140,7 +142,8 @@ void Runner::Mark(LanePlanner& planner, Sighting& sighting, const Intent& intent
     const auto nearest = std::ranges::min_element(_track, {}, [&](const engine::SplineSample& sample) {
         return glm::length(engine::Flat(place - sample.position));
     });
-    const float ahead = static_cast<float>(nearest - _track.begin()) + glm::dot(engine::Flat(place - nearest->position), nearest->forward);
+    const float ahead = static_cast<float>(nearest - _track.begin()) +
+                        glm::dot(engine::Flat(place - nearest->position), nearest->forward);
     const float secondsAway = std::clamp(ahead / game::ABController::instance->currentMoveSpeed, 0.f, kLongestForecast);
     const engine::Vec3 drift = elapsed > 0 ? moved * (secondsAway / elapsed) : engine::Vec3(0);
     const float offset = glm::dot(place + drift - nearest->position, nearest->right);
@@ -159,10 +162,15 @@ void Runner::Mark(LanePlanner& planner, Sighting& sighting, const Intent& intent
 void Runner::DragTo(float offset) {
     const game::PlayerController& mover = *_game.mover;
     const float width = engine::Screen().size.x;
-    const float unitsPerScreen = (mover.maxX - mover.minX) * game::ABController::instance->currentTurnSensitivity * mover.speedMultiplier;
+    const float unitsPerScreen =
+        (mover.maxX - mover.minX) * game::ABController::instance->currentTurnSensitivity * mover.speedMultiplier;
     const float pixels = std::clamp((offset - mover.targetMotion) / unitsPerScreen, -0.45f, 0.45f) * width;
     const engine::Vec2 next = _finger.Position() + engine::Vec2(pixels, 0);
     if (!_finger.IsDown() || next.x < 0 || next.x > width) {
+        // Held at a door, a fresh touch steers nothing, and could land on a timing bar as it appears.
+        const bool heldAtDoor =
+            !mover.isOnPlayerControl && mover.controlType == game::PlayerController::ActiveControlType::spline;
+        if (heldAtDoor) return;
         _finger.Press(RestingPoint());
     } else if (std::abs(pixels) > 0.1f) {
         _finger.MoveTo(next);

@@ -17,6 +17,7 @@ constexpr double kLongestStateSeconds = 240;
 
 Session::Session(const Options& options)
     : _fps(options.fps),
+      _errorsStop(options.errorsStop),
       _errorTap([this](engine::log::Level level, std::string_view) { _errorCount += level == engine::log::Level::Error; }),
       _app({.assets = options.assets, .dataDir = options.dataDir, .screenSize = options.size, .seed = options.seed}),
       _hasWindow(options.window) {
@@ -48,7 +49,7 @@ RunRecord Session::PlayRun() {
     _recorder->finished.clear();
     while (_recorder->finished.empty()) {
         Step();
-        if (_errorCount > 0) throw std::runtime_error("the game logged an error");
+        if (_errorsStop && _errorCount > 0) throw std::runtime_error("the game logged an error");
         if (_app.IsQuitRequested()) throw std::runtime_error("the game was closed");
         if (std::exchange(state, game.State()) != game.State()) stateSince = engine::Time().realNow;
         if (engine::Time().realNow - stateSince > kLongestStateSeconds) {

@@ -22,6 +22,7 @@ struct Options {
     std::filesystem::path screenshots;  // empty: none
     engine::Vec2 size{540, 960};
     bool window = false;
+    bool errorsStop = true;  // false: error lines are left to the caller, as when stored data is damaged on purpose
 };
 
 /// The shipped game, booted on a stepped clock and played by the bot. One seed gives one series of runs.
@@ -36,6 +37,7 @@ public:
 
 private:
     float _fps;
+    bool _errorsStop;
     std::atomic<int> _errorCount = 0;
     engine::log::Tap _errorTap;
     engine::App _app;

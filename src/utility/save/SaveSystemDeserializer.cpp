@@ -30,8 +30,9 @@ std::string WithoutTrailingCommas(std::string_view text) {
 
 /// Vectors, rotations, colours, rectangles and boxes: a member that the text lacks reads as 0.
 bool IsFixedType(const Type& type) {
-    const Type* fixed[] = {&TypeOf<engine::Vec2>(),  &TypeOf<engine::Vec3>(), &TypeOf<engine::Vec4>(),  &TypeOf<engine::Quat>(),
-                           &TypeOf<engine::Color>(), &TypeOf<engine::Rect>(), &TypeOf<engine::Bounds>()};
+    const Type* fixed[] = {&TypeOf<engine::Vec2>(),  &TypeOf<engine::Vec3>(),  &TypeOf<engine::Vec4>(),
+                           &TypeOf<engine::Quat>(),  &TypeOf<engine::Color>(), &TypeOf<engine::Rect>(),
+                           &TypeOf<engine::Bounds>()};
     return std::ranges::find(fixed, &type) != std::end(fixed);
 }
 
@@ -40,9 +41,12 @@ bool CanBeAbsent(const Type& type) {
     return type.kind == Type::Kind::String || type.element || (type.kind == Type::Kind::Record && !IsFixedType(type));
 }
 
+/// Narrowing a double beyond the float range is undefined, and would give an infinity at best.
+bool FitsInFloat(double number) { return std::abs(number) <= std::numeric_limits<float>::max(); }
+
 bool ReadWhole(double number, const Type& type, void* value) {
-    const bool fits = number == std::trunc(number) && std::abs(number) < 1e15 && number >= static_cast<double>(type.min) &&
-                      number <= static_cast<double>(type.max);
+    const bool fits = number == std::trunc(number) && std::abs(number) < 1e15 &&
+                      number >= static_cast<double>(type.min) && number <= static_cast<double>(type.max);
     if (fits) type.setInteger(value, static_cast<std::int64_t>(number));
     return fits;
 }
@@ -62,7 +66,8 @@ bool ReadItem(const Json& node, const Type& type, void* element) {
 void ReadList(const Json& node, const Type& type, void* list) {
     type.reset(list);
     if (!node.is_array()) return;
-    for (const Json& item : node) type.add(list, [&](void*, void* element) { return ReadItem(item, type.element(), element); });
+    for (const Json& item : node)
+        type.add(list, [&](void*, void* element) { return ReadItem(item, type.element(), element); });
 }
 
 void FeedDictionary(const Json& node, const Type& type, void* map) {
@@ -86,7 +91,8 @@ void FeedDictionary(const Json& node, const Type& type, void* map) {
 
 bool ReadRecord(const Json& node, const Type& type, void* record) {
     if (!node.is_object()) return false;
-    if (IsFixedType(type)) type.ForEachField(record, [](const engine::Field& field, void* value) { field.type().reset(value); });
+    if (IsFixedType(type))
+        type.ForEachField(record, [](const engine::Field& field, void* value) { field.type().reset(value); });
     DeserializeObject(type, record, node);
     return true;
 }
@@ -94,7 +100,8 @@ bool ReadRecord(const Json& node, const Type& type, void* record) {
 bool ReadOptional(const Json& node, const Type& type, void* optional) {
     std::optional<bool> read;
     type.forEach(optional, [&](const void*, void* held) { read = DeserializeNode(node, type.element(), held); });
-    if (!read) type.add(optional, [&](void*, void* fresh) { return *(read = DeserializeNode(node, type.element(), fresh)); });
+    if (!read)
+        type.add(optional, [&](void*, void* fresh) { return *(read = DeserializeNode(node, type.element(), fresh)); });
     return *read;
 }
 
@@ -110,14 +117,17 @@ bool DeserializeNode(const Json& node, const Type& type, void* value) {
     if (node.is_null()) return false;
     switch (type.kind) {
         case Type::Kind::Bool: return ReadAs<bool>(node, node.is_boolean(), value);
-        case Type::Kind::Float: return ReadAs<float>(node, node.is_number() && std::isfinite(node.get<float>()), value);
+        case Type::Kind::Float: return ReadAs<float>(node, node.is_number() && FitsInFloat(node.get<double>()), value);
         case Type::Kind::Double: return ReadAs<double>(node, node.is_number(), value);
         case Type::Kind::Integer: return node.is_number() && ReadWhole(node.get<double>(), type, value);
         case Type::Kind::Enum:
-            if (node.is_number() && !ReadWhole(node.get<double>(), type, value)) throw Unreadable(node.dump() + " is no enumeration value");
+            if (node.is_number() && !ReadWhole(node.get<double>(), type, value))
+                throw Unreadable(node.dump() + " is no enumeration value");
             return node.is_number();
         case Type::Kind::String:
-            *static_cast<std::string*>(value) = node.is_string() ? node.get<std::string>() : node.is_primitive() ? node.dump() : "";
+            *static_cast<std::string*>(value) = node.is_string()      ? node.get<std::string>()
+                                                : node.is_primitive() ? node.dump()
+                                                                      : "";
             return true;
         case Type::Kind::List: ReadList(node, type, value); return true;
         case Type::Kind::Map: FeedDictionary(node, type, value); return true;

@@ -1,0 +1,260 @@
+// Measures the shipped game as ./bench reports it. Each mode prints one JSON object; ./bench runs every mode in a
+// process of its own, so that peak memory and launch time belong to that mode alone.
+//
+//   game_bench clear    --frames N   a window that only clears: the yardstick for drawing and launch
+//   game_bench draw     --frames N   the game in a window, played by the bot, drawing every frame
+//   game_bench simulate --levels N   the game without drawing, played by the bot
+//   game_bench table CLEAR DRAW SIMULATE   the table of those three outputs beside their targets
+
+#include <sys/resource.h>
+
+#include <GLES3/gl3.h>
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "app/Modules.h"
+#include "engine/Register.h"
+#include "engine/platform/Host.h"
+#include "engine/platform/Window.h"
+#include "engine/render/FrameStats.h"
+#include "engine/scene/App.h"
+#include "engine/scene/Scene.h"
+#include "playtest/Bot.h"
+#include "playtest/GameView.h"
+#include "playtest/Recorder.h"
+#include "support/TestApp.h"
+
+#include "AllocationCounter.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+const Clock::time_point processStart = Clock::now();
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+double CurrentMegabytes() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
+}
+
+int CountNodes(const engine::Node& node) {
+    int count = 1;
+    for (const engine::Node* child : node.Children()) count += CountNodes(*child);
+    return count;
+}
+
+int RunClear(int frames) {
+    const test::TempDir data;
+    engine::App app({.assets = test::ProjectDir() / "assets", .dataDir = data.Path(), .seed = 1});
+    engine::Window window(false);
+    std::vector<double> times;
+    double firstFrame = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto start = Clock::now();
+        glClearColor(0.4f, 0.3f, 0.9f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        window.Present();
+        glFinish();
+        if (frame == 0) firstFrame = MillisecondsSince(processStart);
+        times.push_back(MillisecondsSince(start));
+    }
+    fmt::print("{{\"median_ms\":{:.3f},\"p99_ms\":{:.3f},\"first_frame_ms\":{:.1f},\"peak_mb\":{:.1f}}}\n",
+               Percentile(times, 0.5), Percentile(times, 0.99), firstFrame, PeakMegabytes());
+    return 0;
+}
+
+/// The shipped game on a stepped clock, played by the bot in the best style.
+struct Game {
+    test::TempDir data;
+    engine::App app;
+    std::optional<engine::Host> host;
+    std::optional<playtest::Bot> bot;
+    std::optional<playtest::Recorder> recorder;
+
+    explicit Game(bool window) : app({.assets = test::ProjectDir() / "assets", .dataDir = data.Path(), .seed = 1}) {
+        if (window) host.emplace(engine::Host::Mode::Window);
+        engine::RegisterTypes();
+        app::RegisterModules();
+        engine::CurrentScene().Load("Main");
+        bot.emplace(playtest::Style::best, 1);
+        bot->mayResize = false;
+        recorder.emplace();
+    }
+
+    /// One frame at 60 a second; returns the milliseconds of the app's own step.
+    double Step() {
+        if (host) host->PumpEvents();
+        bot->Think();
+        const auto start = Clock::now();
+        app.Step(1.0f / 60);
+        if (host) glFinish();
+        const double milliseconds = MillisecondsSince(start);
+        recorder->Watch();
+        return milliseconds;
+    }
+
+    bool Running() const { return playtest::GameView().State() == game::GameState::Gameplay; }
+};
+
+int RunDraw(int frames) {
+    Game game(true);
+    game.Step();
+    const double firstFrame = MillisecondsSince(processStart);
+    std::vector<double> times;
+    long triangles = 0, draws = 0;
+    while (static_cast<int>(times.size()) < frames) {
+        const double milliseconds = game.Step();
+        if (!game.Running()) continue;
+        times.push_back(milliseconds);
+        triangles += engine::LastFrameStats().triangles;
+        draws += engine::LastFrameStats().draws;
+    }
+    const double count = static_cast<double>(times.size());
+    fmt::print(
+        "{{\"median_ms\":{:.3f},\"p99_ms\":{:.3f},\"first_frame_ms\":{:.1f},\"peak_mb\":{:.1f},\"triangles\":{:.0f},"
+        "\"draws\":{:.0f}}}\n",
+        Percentile(times, 0.5), Percentile(times, 0.99), firstFrame, PeakMegabytes(), triangles / count, draws / count);
+    return 0;
+}
+
+struct Stretch {
+    std::vector<double> times;
+    double megabytes = 0;
+    int nodes = 0;
+};
+
+int RunSimulate(int levels) {
+    Game game(false);
+    std::vector<double> running, all;
+    long runningAllocations = 0;
+    Stretch atThirty;
+    Stretch recent;
+    std::size_t runs = 0;
+    while (runs < static_cast<std::size_t>(levels)) {
+        const bool wasRunning = game.Running();
+        const long before = bench::Allocations();
+        const double milliseconds = game.Step();
+        all.push_back(milliseconds);
+        if (wasRunning && game.Running()) {
+            running.push_back(milliseconds);
+            runningAllocations += bench::Allocations() - before;
+            recent.times.push_back(milliseconds);
+        }
+        if (game.recorder->finished.empty()) continue;
+        runs += std::exchange(game.recorder->finished, {}).size();
+        if (runs == 30 || runs == static_cast<std::size_t>(levels)) {
+            Stretch& stretch = runs == 30 ? atThirty : recent;
+            stretch.megabytes = CurrentMegabytes();
+            stretch.nodes = CountNodes(engine::CurrentScene().Root());
+            if (runs == 30) {
+                atThirty.times = std::exchange(recent.times, {});
+            }
+        }
+        if (runs < 30) recent.times.clear();
+    }
+    const double runningFrames = static_cast<double>(running.size());
+    fmt::print(
+        "{{\"median_ms\":{:.4f},\"p99_ms\":{:.4f},\"longest_ms\":{:.2f},\"allocations_per_frame\":{:.2f},"
+        "\"mb_at_30\":{:.1f},\"mb_at_end\":{:.1f},\"nodes_at_30\":{},\"nodes_at_end\":{},\"median_ms_at_30\":{:.4f},"
+        "\"median_ms_at_end\":{:.4f}}}\n",
+        Percentile(running, 0.5), Percentile(running, 0.99), Percentile(all, 1.0),
+        static_cast<double>(runningAllocations) / runningFrames, atThirty.megabytes, recent.megabytes, atThirty.nodes,
+        recent.nodes, Percentile(atThirty.times, 0.5), Percentile(recent.times, 0.5));
+    return 0;
+}
+
+nlohmann::json ReadJson(const std::string& path) {
+    std::ifstream file(path);
+    return nlohmann::json::parse(file);
+}
+
+void Row(std::string_view what, const std::string& measured, const std::string& target, bool met) {
+    fmt::print("| {} | {} | {} | {} |\n", what, measured, target, met ? "yes" : "no");
+}
+
+int PrintTable(const std::string& clearPath, const std::string& drawPath, const std::string& simulatePath) {
+    const nlohmann::json clear = ReadJson(clearPath), draw = ReadJson(drawPath), simulate = ReadJson(simulatePath);
+    const auto number = [](const nlohmann::json& from, const char* key) { return from.at(key).get<double>(); };
+    const double clearMedian = number(clear, "median_ms");
+    fmt::print("| what | measured | target | met |\n|---|---|---|---|\n");
+    Row("a drawn frame of a run, median",
+        fmt::format("{:.2f} ms ({:.1f}x the {:.2f} ms of a clear)", number(draw, "median_ms"),
+                    number(draw, "median_ms") / clearMedian, clearMedian),
+        "at most 6x", number(draw, "median_ms") <= 6 * clearMedian);
+    Row("a drawn frame of a run, 99th percentile",
+        fmt::format("{:.2f} ms ({:.1f}x)", number(draw, "p99_ms"), number(draw, "p99_ms") / clearMedian), "at most 8x",
+        number(draw, "p99_ms") <= 8 * clearMedian);
+    Row("the work in that frame",
+        fmt::format("{:.0f} triangles, {:.0f} draws", number(draw, "triangles"), number(draw, "draws")),
+        "about 15,000 triangles and 80 draws", number(draw, "triangles") <= 16500 && number(draw, "draws") <= 90);
+    Row("one frame's simulation, median / 99th percentile",
+        fmt::format("{:.3f} / {:.3f} ms", number(simulate, "median_ms"), number(simulate, "p99_ms")), "at most 0.15 ms",
+        number(simulate, "median_ms") <= 0.15);
+    Row("allocations in a frame while running", fmt::format("{:.2f}", number(simulate, "allocations_per_frame")),
+        "none", number(simulate, "allocations_per_frame") == 0);
+    Row("the longest frame: a level's building or a door's switch",
+        fmt::format("{:.1f} ms", number(simulate, "longest_ms")), "within 16.7 ms",
+        number(simulate, "longest_ms") <= 16.7);
+    Row("launch to first frame",
+        fmt::format("{:.0f} ms ({:.1f}x the {:.0f} ms of a clear)", number(draw, "first_frame_ms"),
+                    number(draw, "first_frame_ms") / number(clear, "first_frame_ms"), number(clear, "first_frame_ms")),
+        "at most 1.8x", number(draw, "first_frame_ms") <= 1.8 * number(clear, "first_frame_ms"));
+    Row("peak memory with the window",
+        fmt::format("{:.0f} MB (a clear: {:.0f} MB)", number(draw, "peak_mb"), number(clear, "peak_mb")),
+        "at most 125 MB", number(draw, "peak_mb") <= 125);
+    const double frameGrowth = number(simulate, "median_ms_at_end") / number(simulate, "median_ms_at_30");
+    const double memoryGrowth = number(simulate, "mb_at_end") / number(simulate, "mb_at_30");
+    const double nodeGrowth = number(simulate, "nodes_at_end") / number(simulate, "nodes_at_30");
+    Row("after the last level, against after 30",
+        fmt::format("memory {:+.1f}%, live nodes {:+.1f}%, frame {:+.1f}%", 100 * (memoryGrowth - 1),
+                    100 * (nodeGrowth - 1), 100 * (frameGrowth - 1)),
+        "each within 5%", std::max({memoryGrowth, nodeGrowth, frameGrowth}) <= 1.05);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App commandLine("Measures the shipped game for ./bench.");
+    commandLine.require_subcommand(1);
+    int frames = 600, levels = 30;
+    for (const char* mode : {"clear", "draw"}) commandLine.add_subcommand(mode)->add_option("--frames", frames);
+    commandLine.add_subcommand("simulate")->add_option("--levels", levels);
+    std::vector<std::string> outputs;
+    commandLine.add_subcommand("table")->add_option("outputs", outputs)->expected(3)->required();
+    CLI11_PARSE(commandLine, argc, argv);
+    engine::log::SetPrintedLevel(engine::log::Level::Error);
+    const std::string mode = commandLine.get_subcommands().front()->get_name();
+    if (mode == "clear") return RunClear(frames);
+    if (mode == "draw") return RunDraw(frames);
+    if (mode == "table") return PrintTable(outputs[0], outputs[1], outputs[2]);
+    return RunSimulate(levels);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "game_bench: {}\n", error.what());
+    return 1;
+}

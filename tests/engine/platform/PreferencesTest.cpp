@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+#include "engine/core/Files.h"
+#include "engine/platform/Preferences.h"
+#include "support/TestApp.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr int kKeysAState = 12;
+
+/// One state of the writer below: every key holds the same count, in three kinds.
+void SetState(Preferences& prefs, int count) {
+    prefs.SetInt("count", count);
+    prefs.SetFloat("half", static_cast<float>(count) + 0.5f);
+    for (int key = 0; key < kKeysAState; ++key)
+        prefs.SetString(fmt::format("key{}", key), fmt::format("state {}", count));
+}
+
+/// The count of the state on disk, or nothing when no state was written yet. Fails the test on a mixed state.
+std::optional<int> WholeStateIn(const fs::path& folder) {
+    const auto text = ReadFile(folder / "preferences.json");
+    if (!text) return std::nullopt;
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    EXPECT_TRUE(json.is_object()) << *text;
+    if (!json.is_object()) return std::nullopt;
+    const int count = json.value("count", -1);
+    EXPECT_EQ(json.value("half", 0.f), static_cast<float>(count) + 0.5f);
+    for (int key = 0; key < kKeysAState; ++key)
+        EXPECT_EQ(json.value(fmt::format("key{}", key), ""), fmt::format("state {}", count)) << key;
+    return count;
+}
+
+/// Goes on from the stored state, one state after another, until it is killed.
+[[noreturn]] void WriteStatesForever(const fs::path& folder) {
+    try {
+        Preferences prefs;
+        prefs.Open(folder);
+        for (int count = prefs.GetInt("count");;) {
+            SetState(prefs, ++count);
+            prefs.Save();
+            prefs.Commit();
+            std::this_thread::sleep_for(100us);
+        }
+    } catch (...) {
+        _exit(2);
+    }
+}
+
+TEST(PreferencesTest, AKillAtAnyMomentLeavesAWholeEarlierOrLaterState) {
+    // No app runs here, so that the process has a single thread when it forks.
+    const test::TempDir data;
+    std::mt19937 random(7);
+    int last = 0;
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) WriteStatesForever(data.Path());
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(2000, 25000)(random)));
+        ASSERT_EQ(kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
+
+        const std::optional<int> count = WholeStateIn(data.Path());
+        if (!count) continue;
+        EXPECT_GE(*count, last) << "in round " << round;
+        last = *count;
+    }
+    EXPECT_GT(last, 40) << "too few states were written to test anything";
+    EXPECT_FALSE(fs::exists(data.Path() / "preferences.json.damaged"));
+
+    Preferences prefs;
+    prefs.Open(data.Path());
+    EXPECT_EQ(prefs.GetInt("count"), last);
+}
+
+TEST(PreferencesTest, ValuesKeepTheirKindAndAnotherKindReadsAsTheDefault) {
+    test::TestApp app;
+    Prefs().SetInt("whole", 3);
+    Prefs().SetFloat("point", 2);
+    Prefs().SetString("text", "Grüße \"quoted\"\n");
+    Prefs().SetInt("gone", 1);
+    Prefs().Delete("gone");
+    app.Restart();
+    EXPECT_EQ(Prefs().GetInt("whole"), 3);
+    EXPECT_EQ(Prefs().GetFloat("point"), 2);
+    EXPECT_EQ(Prefs().GetInt("point", -1), -1);
+    EXPECT_EQ(Prefs().GetFloat("whole", -1), -1);
+    EXPECT_EQ(Prefs().GetString("text"), "Grüße \"quoted\"\n");
+    EXPECT_EQ(Prefs().GetInt("text", 9), 9);
+    EXPECT_FALSE(Prefs().Has("gone"));
+}
+
+TEST(PreferencesTest, AChangeReachesTheDiskWithinASecondWithoutAQuit) {
+    test::TestApp app;
+    Prefs().SetInt("gold", 12);
+    ASSERT_TRUE(app.WaitUntil([&] { return ReadFile(app.data.Path() / "preferences.json").has_value(); }, 1.5f));
+    EXPECT_EQ(nlohmann::json::parse(*ReadFile(app.data.Path() / "preferences.json")).value("gold", 0), 12);
+}
+
+TEST(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
+    test::TestApp app;
+    Prefs().SetInt("gold", 5);
+    app.Quit();
+    const fs::path file = app.data.Path() / "preferences.json";
+    const std::string damaged = R"({"gold": 900, "lev)";
+    std::ofstream(file) << damaged;
+
+    app.Restart();
+    EXPECT_EQ(Prefs().GetInt("gold"), 5);
+    EXPECT_EQ(ReadFile(app.data.Path() / "preferences.json.damaged"), damaged);
+    EXPECT_EQ(app.log.Count("is damaged"), 1);
+    // The good state is written back, and a second damage is set aside beside the first.
+    ASSERT_TRUE(app.WaitUntil([&] { return fs::exists(file); }, 2));
+    app.Quit();
+    std::ofstream(file) << "\x89PNG";
+    app.Restart();
+    EXPECT_EQ(Prefs().GetInt("gold"), 5);
+    EXPECT_EQ(ReadFile(app.data.Path() / "preferences.json.damaged"), damaged);
+    EXPECT_EQ(ReadFile(app.data.Path() / "preferences.json.damaged2"), "\x89PNG");
+
+    // With both copies gone bad the game starts afresh.
+    app.Quit();
+    std::ofstream(file) << "[]";
+    std::ofstream(app.data.Path() / "preferences.last-good.json") << "{";
+    app.Restart();
+    EXPECT_FALSE(Prefs().Has("gold"));
+    app.Frames();
+}
+
+/// A data folder that cannot be written keeps the game going, with one error line, and is written once it can be.
+void ExpectOneErrorAndPlayOn(test::TestApp& app, const std::function<void()>& block,
+                             const std::function<void()>& unblock) {
+    block();
+    for (int change = 0; change < 5; ++change) {
+        Prefs().SetInt("gold", change);
+        Prefs().Save();
+        app.WaitUntil([] { return false; }, 0.3f);
+    }
+    EXPECT_EQ(app.log.Errors().size(), 1);
+    EXPECT_EQ(app.log.Count("Progress cannot be saved"), 1);
+    EXPECT_EQ(Prefs().GetInt("gold"), 4);
+
+    unblock();
+    const fs::path file = app.data.Path() / "preferences.json";
+    EXPECT_TRUE(app.WaitUntil([&] { return fs::exists(file); }, 3));
+    app.Quit();
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(file).value_or("{}")).value("gold", 0), 4);
+}
+
+TEST(PreferencesTest, AFolderInPlaceOfWhichStandsAFileGivesOneErrorLine) {
+    test::TestApp app;
+    const fs::path folder = app.data.Path();
+    ExpectOneErrorAndPlayOn(
+        app,
+        [&] {
+            fs::remove_all(folder);
+            std::ofstream(folder) << "not a folder";
+        },
+        [&] { fs::remove(folder); });
+}
+
+TEST(PreferencesTest, AReadOnlyFolderGivesOneErrorLine) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser may write into a read-only folder";
+    test::TestApp app;
+    const fs::path folder = app.data.Path();
+    ExpectOneErrorAndPlayOn(
+        app, [&] { chmod(folder.c_str(), 0500); }, [&] { chmod(folder.c_str(), 0700); });
+}
+
+}  // namespace
+}  // namespace engine

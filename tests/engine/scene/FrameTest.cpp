@@ -1,0 +1,258 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Scheduler.h"
+#include "engine/scene/App.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ComponentType.h"
+#include "support/TestApp.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// What the components of a test did, in order.
+std::vector<std::string> journal;
+
+/// Writes each of its calls to the journal under its label.
+class Recorder : public Component {
+public:
+    std::string label = "r";
+    int order = 0;
+
+    static void Describe(Fields<Recorder>& f) { f("label", &Recorder::label)("order", &Recorder::order); }
+
+    int ExecutionOrder() const override { return order; }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnPhysicsStep() override { Note("physics"); }
+    void OnUpdate() override { Note("update"); }
+    void OnAnimate() override { Note("animate"); }
+    void OnLateUpdate() override { Note("late"); }
+    void OnCameraUpdate() override { Note("camera"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    void Note(std::string_view call) const { journal.push_back(fmt::format("{} {}", label, call)); }
+};
+
+/// Only steps in a frame, so that the order of two of them can be read without the rest.
+class Stepper : public Component {
+public:
+    std::string label;
+    int order = 0;
+
+    int ExecutionOrder() const override { return order; }
+    void OnUpdate() override { journal.push_back(label); }
+};
+
+class FrameTest : public testing::Test {
+protected:
+    FrameTest() { journal.clear(); }
+
+    test::TestApp app{[] { RegisterComponent<Recorder>("Recorder"); }};
+
+    /// The journal since the last call.
+    std::vector<std::string> Taken() { return std::exchange(journal, {}); }
+};
+
+TEST_F(FrameTest, OneFrameRunsItsStepsInTheirOrder) {
+    Node& node = Node::Create("Recorded");
+    const Ref<Recorder> recorder = node.Add<Recorder>();
+    Node& clock = Node::Create("Clock");
+    App& running = app.App();
+    running.OnInput.Subscribe(&clock, [] { journal.emplace_back("input"); });
+    running.OnDraw.Subscribe(&clock, [] { journal.emplace_back("draw"); });
+    const auto every = [](Wait (*wait)(), std::string note) -> Routine {
+        for (;;) {
+            co_await wait();
+            journal.push_back(note);
+        }
+    };
+    clock.Run(every(&NextPhysicsStep, "routine after physics"));
+    clock.Run(every(&NextFrame, "routine in frame"));
+    clock.Run(every(&EndOfFrame, "routine at end"));
+    float seen = 0;
+    TweenValue(clock, 0, 1, 10, [&](float value) {
+        if (std::exchange(seen, value) != value) journal.emplace_back("tween");
+    }).WithEase(Ease::Linear);
+    EXPECT_THAT(Taken(), ElementsAre("r create", "r enable"));
+
+    // At 50 frames a second each frame has one physics step.
+    app.Frames(1, 50);
+    EXPECT_THAT(Taken(), ElementsAre("input", "r start", "r physics", "routine after physics", "r update", "tween",
+                                     "routine in frame", "r animate", "r late", "r camera", "draw", "routine at end"));
+
+    node.Destroy();
+    EXPECT_THAT(Taken(), ElementsAre("r disable"));
+    EXPECT_TRUE(recorder);  // until the end of the frame
+    app.Frames(1, 50);
+    EXPECT_THAT(Taken(), ElementsAre("input", "routine after physics", "tween", "routine in frame", "draw",
+                                     "routine at end", "r destroy"));
+    EXPECT_FALSE(recorder);
+}
+
+TEST_F(FrameTest, ExecutionOrderComesFirstAndThenOrderOfCreation) {
+    Node& node = Node::Create("Steppers");
+    for (const auto& [label, order] : std::vector<std::pair<std::string, int>>{
+             {"late 1", 5}, {"plain 1", 0}, {"early", -5}, {"plain 2", 0}, {"late 2", 5}}) {
+        node.Add<Stepper>([&](Stepper& s) {
+            s.label = label;
+            s.order = order;
+        });
+    }
+    app.Frames();
+    EXPECT_THAT(Taken(), ElementsAre("early", "plain 1", "plain 2", "late 1", "late 2"));
+    // One added during a frame joins at the next, in its place.
+    node.Add<Stepper>([](Stepper& s) {
+        s.label = "earliest";
+        s.order = -10;
+    });
+    app.Frames();
+    EXPECT_THAT(Taken(), ElementsAre("earliest", "early", "plain 1", "plain 2", "late 1", "late 2"));
+}
+
+TEST_F(FrameTest, CreationWaitsForTheNodeToBecomeActiveWithItsFieldsLoaded) {
+    Node& node = app.Spawn(R"({"active": false, "components": {"Recorder": {"label": "loaded"}}})");
+    app.Frames();
+    EXPECT_THAT(Taken(), IsEmpty());
+    node.SetActive(true);
+    EXPECT_THAT(Taken(), ElementsAre("loaded create", "loaded enable"));
+    node.SetActive(false);
+    node.SetActive(true);
+    EXPECT_THAT(Taken(), ElementsAre("loaded disable", "loaded enable"));
+    app.Frames();
+    EXPECT_EQ(std::ranges::count(Taken(), "loaded start"), 1);
+}
+
+TEST_F(FrameTest, AFaultInOneComponentIsAnErrorLineAndTheFrameGoesOn) {
+    class Faulty : public Component {
+        void OnUpdate() override { throw std::runtime_error("broken on purpose"); }
+    };
+    Node::Create("Faulty").Add<Faulty>();
+    Node::Create("Healthy").Add<Recorder>();
+    Taken();
+    app.Frames();
+    EXPECT_THAT(Taken(), testing::Contains("r late"));
+    EXPECT_EQ(app.log.Count("broken on purpose"), 1);
+}
+
+// Lifetimes
+
+class Counter : public Component {
+public:
+    int calls = 0;
+};
+
+TEST_F(FrameTest, ReferencesReadAsNullOnceTheirTargetIsDestroyed) {
+    Node& parent = Node::Create("Parent");
+    Node& child = Node::Create("Child", &parent);
+    const Ref<Node> toChild = child;
+    const Ref<Counter> toCounter = child.Add<Counter>();
+    const Ref<Component> asBase = toCounter;
+    parent.DestroyNow();
+    EXPECT_FALSE(toChild);
+    EXPECT_FALSE(toCounter);
+    EXPECT_FALSE(asBase);
+    EXPECT_EQ(toCounter.Get(), nullptr);
+    EXPECT_THROW(toCounter->calls++, std::exception);
+    app.Frames();
+
+    // The slot is used again, by another generation.
+    Node& next = Node::Create("Next");
+    EXPECT_FALSE(toChild);
+    EXPECT_NE(Ref<Node>(next), toChild);
+}
+
+TEST_F(FrameTest, SubscriptionsRoutinesTweensAndDelayedCallsEndWithTheirOwner) {
+    Event<> raised;
+    Node& target = Node::Create("Target");
+    Node& owner = Node::Create("Owner");
+    int events = 0, steps = 0, delayed = 0;
+    raised.Subscribe(&owner, [&] { ++events; });
+    const Task routine = owner.Run([](int& count) -> Routine {
+        for (;;) {
+            ++count;
+            co_await NextFrame();
+        }
+    }(steps));
+    owner.Delay(0.5f, [&] { ++delayed; });
+    const Tween tween = target.TweenPosition(Vec3(10), 1).OwnedBy(&owner);
+
+    app.Frames(3);
+    raised();
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(steps, 4);
+    owner.Destroy();
+    app.Frames();  // a node that is switched off keeps what it owns, to the end of this frame
+    const int stepsBefore = steps;
+    const float reached = target.Position().x;
+    raised();
+    app.Advance(1);
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(steps, stepsBefore);
+    EXPECT_EQ(target.Position().x, reached);
+    EXPECT_EQ(delayed, 0);
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_FALSE(tween.IsPlaying());
+    EXPECT_FALSE(raised.HasListeners());
+}
+
+TEST_F(FrameTest, AnInactiveOwnerKeepsWhatItOwns) {
+    Node& owner = Node::Create("Owner");
+    int delayed = 0;
+    owner.Delay(0.1f, [&] { ++delayed; });
+    owner.SetActive(false);
+    app.Advance(0.5f);
+    EXPECT_EQ(delayed, 1);
+}
+
+TEST_F(FrameTest, ListenersAddedOrRemovedDuringARaise) {
+    Event<int> raised;
+    Node& a = Node::Create("A");
+    Node& b = Node::Create("B");
+    Node& c = Node::Create("C");
+    std::vector<std::string> calls;
+    raised.Subscribe(&a, [&](int round) {
+        calls.push_back(fmt::format("a{}", round));
+        if (round == 1) {
+            raised.Unsubscribe(&b);  // b, further on, is not called any more
+            raised.Subscribe(&c, [&](int r) { calls.push_back(fmt::format("c{}", r)); });
+        }
+        if (round == 2) raised.Unsubscribe(&a);
+    });
+    raised.Subscribe(&b, [&](int round) { calls.push_back(fmt::format("b{}", round)); });
+    raised.Subscribe(&c, [&](int round) {
+        calls.push_back(fmt::format("first c{}", round));
+        if (round == 2) c.DestroyNow();  // a listener that destroys its own owner mid-raise
+    });
+
+    raised(1);
+    EXPECT_THAT(calls, ElementsAre("a1", "first c1"));  // the c added during the raise waits for the next one
+    calls.clear();
+    raised(2);
+    EXPECT_THAT(calls, ElementsAre("a2", "first c2"));
+    calls.clear();
+    raised(3);
+    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_FALSE(raised.HasListeners());
+}
+
+TEST_F(FrameTest, ARaiseThatClearsItsOwnEventFinishesSafely) {
+    Event<> raised;
+    Node& owner = Node::Create("Owner");
+    int calls = 0;
+    raised.Subscribe(&owner, [&] {
+        ++calls;
+        raised.Clear();
+    });
+    raised.Subscribe(&owner, [&] { ++calls; });
+    raised();
+    raised();
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace engine
