@@ -11,6 +11,7 @@ PACKAGES=(
     libfmt-dev libimgui-dev libstb-dev nlohmann-json3-dev libglm-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     fonts-quicksand fonts-noto-color-emoji
+    fonts-liberation2 fonts-comfortaa fonts-crosextra-carlito fonts-bebas-neue
 )
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }

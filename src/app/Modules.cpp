@@ -3,6 +3,7 @@
 #include "MarketingSDK/Register.h"
 #include "game/Register.h"
 #include "utility/Register.h"
+#include "video_recording/Register.h"
 #include "widgets/Register.h"
 
 namespace app {
@@ -12,6 +13,7 @@ void RegisterModules() {
     utility::RegisterTypes();
     marketing::RegisterTypes();
     game::RegisterTypes();
+    video_recording::RegisterTypes();
 }
 
 }  // namespace app
