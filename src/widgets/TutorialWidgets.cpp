@@ -1,5 +1,7 @@
 #include "widgets/TutorialWidgets.h"
 
+#include "engine/scene/App.h"
+#include "widgets/DebugPath.h"
 #include "widgets/Timing.h"
 
 namespace widgets {
@@ -26,7 +28,10 @@ void TutorialWidget::Describe(engine::Fields<TutorialWidget>& f) {
     f("handImage", &TutorialWidget::handImage)("tapImage", &TutorialWidget::tapImage);
 }
 
-void TutorialWidget::OnLateUpdate() { tapImage->node().SetLocalPosition(handImage->node().LocalPosition()); }
+void TutorialWidget::OnLateUpdate() {
+    tapImage->node().SetLocalPosition(handImage->node().LocalPosition());
+    if (engine::IsDebug()) DrawDebugPath(handImage->node().Parent()->GetOrAdd<engine::UiRect>(), Path());
+}
 
 void TutorialSequenceWidget::OnEnable() {
     _sequence = {};
@@ -87,6 +92,10 @@ void TutorialSwipeWidget::AddSteps(HintSequence& steps) const {
     steps.With(HandAlpha, 0, swipeAnimationTime, Ease::InQuad).With(RingAlpha, 0, swipeAnimationTime, Ease::InQuad);
 }
 
+std::vector<engine::Vec2> TutorialSwipeWidget::Path() const {
+    return {engine::Vec2(0), swipeDistance * HintDirection(swipeAngle)};
+}
+
 void TutorialSliderWidget::Describe(engine::Fields<TutorialSliderWidget>& f) {
     using W = TutorialSliderWidget;
     f.Base<TutorialWidget>()("slideAngle", &W::slideAngle)("slideDistance", &W::slideDistance);
@@ -100,6 +109,11 @@ void TutorialSliderWidget::AddSteps(HintSequence& steps) const {
     PutFingerDown(steps.Move(middle, 0).Wait(pauseTime), tapAnimationTime);
     steps.Move(-end, leg, Ease::OutSine).Move(end, 2 * leg, Ease::InOutSine).Move(middle, leg, Ease::InSine);
     LiftFinger(steps.Wait(gap), tapAnimationTime);
+}
+
+std::vector<engine::Vec2> TutorialSliderWidget::Path() const {
+    const engine::Vec2 end = slideDistance / 2 * HintDirection(slideAngle);
+    return {-end, end};
 }
 
 void TutorialDragDropWidget::Describe(engine::Fields<TutorialDragDropWidget>& f) {
@@ -122,9 +136,21 @@ void TutorialEightWidget::Describe(engine::Fields<TutorialEightWidget>& f) {
 }
 
 void TutorialEightWidget::OnUpdate() {
-    const float angle = glm::radians(360 * Progress(TimeInLoop(engine::Time().now, animationTime), animationTime));
+    const engine::Vec2 at = EightAt(Progress(TimeInLoop(engine::Time().now, animationTime), animationTime));
     engine::Node& hand = handImage->node();
-    hand.SetLocalPosition({shapeSize.x * std::sin(angle), -shapeSize.y * std::sin(2 * angle), hand.LocalPosition().z});
+    hand.SetLocalPosition({at.x, at.y, hand.LocalPosition().z});
+}
+
+engine::Vec2 TutorialEightWidget::EightAt(float share) const {
+    const float angle = glm::radians(360 * share);
+    return {shapeSize.x * std::sin(angle), -shapeSize.y * std::sin(2 * angle)};
+}
+
+std::vector<engine::Vec2> TutorialEightWidget::Path() const {
+    constexpr int kSegments = 32;
+    std::vector<engine::Vec2> points;
+    for (int i = 0; i <= kSegments; ++i) points.push_back(EightAt(static_cast<float>(i) / kSegments));
+    return points;
 }
 
 }  // namespace widgets

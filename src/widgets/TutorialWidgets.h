@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/Image.h"
 #include "widgets/HintSequence.h"
 
@@ -14,6 +16,10 @@ public:
     static void Describe(engine::Fields<TutorialWidget>& f);
 
     void OnLateUpdate() override;
+
+protected:
+    /// The way the hand goes, in the local units of its parent; drawn as debug lines with --debug.
+    virtual std::vector<engine::Vec2> Path() const { return {}; }
 };
 
 /// A hint that plays a sequence, from its start each time it is enabled.
@@ -69,6 +75,7 @@ public:
 
 private:
     void AddSteps(HintSequence& steps) const override;
+    std::vector<engine::Vec2> Path() const override;
 };
 
 /// Slides to both sides and back.
@@ -84,6 +91,7 @@ public:
 
 private:
     void AddSteps(HintSequence& steps) const override;
+    std::vector<engine::Vec2> Path() const override;
 };
 
 /// Drags to a target and lets go.
@@ -109,6 +117,11 @@ public:
     static void Describe(engine::Fields<TutorialEightWidget>& f);
 
     void OnUpdate() override;
+
+private:
+    /// `share` of the way round: 0..1.
+    engine::Vec2 EightAt(float share) const;
+    std::vector<engine::Vec2> Path() const override;
 };
 
 }  // namespace widgets

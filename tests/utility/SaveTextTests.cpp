@@ -105,8 +105,8 @@ protected:
 
 TEST_F(SaveText, EachValueKindIsWrittenByTheTableAndReadBack) {
     const std::pair<float, const char*> floats[] = {
-        {0.1f, "0.1"},   {1 / 3.f, "0.3333333"}, {0.00001f, "1E-05"},   {12345678, "1.234568E+07"}, {100, "100"},
-        {-2.5f, "-2.5"}, {1e6f, "1000000"},      {1e7f, "1E+07"},       {0.0001f, "0.0001"},        {-0.f, "0"},
+        {0.1f, "0.1"},   {1 / 3.f, "0.3333333"}, {0.00001f, "1E-05"}, {12345678, "1.234568E+07"}, {100, "100"},
+        {-2.5f, "-2.5"}, {1e6f, "1000000"},      {1e7f, "1E+07"},     {0.0001f, "0.0001"},        {-0.f, "0"},
         {0, "0"},        {3e38f, "3E+38"},       {1e-10f, "1E-10"},
     };
     for (const auto& [number, text] : floats) {
@@ -354,6 +354,26 @@ TEST_F(SaveText, SavesLoadsAndDeletesUnderTheFullName) {
     SaveManager::Shared().IsShowDebugLog = true;
     SaveManager::SaveClass<ShopSave>();
     EXPECT_EQ(app.log.Count("Shop.ShopSave class has been saved successfully."), 1);
+}
+
+TEST_F(SaveText, OneManagerLoadsAtItsCreationUnlessToldNotTo) {
+    engine::Prefs().SetString("KitSave", R"({"coins":12})");
+    int loads = 0;
+    engine::Object listener;
+    SaveManager::Shared().OnAllSaveClassesLoaded.Subscribe(&listener, [&] { ++loads; });
+
+    app.Spawn(R"({"name":"Quiet","components":{"SaveManager":{"isAutoLoadAtAwake":false}}})");
+    app.Frames();
+    EXPECT_EQ(std::tuple(loads, kit.coins), std::tuple(0, 0));
+    engine::CurrentScene().Find("Quiet")->Destroy();
+    app.Frames();
+
+    app.Spawn(R"({"name":"First","components":{"SaveManager":{}}})");
+    app.Spawn(R"({"name":"Second","components":{"SaveManager":{}}})");
+    app.Frames();
+    EXPECT_EQ(std::tuple(loads, kit.coins), std::tuple(1, 12));
+    EXPECT_EQ(app.log.Count("Destroying second instance that is attached to : Second"), 1);
+    EXPECT_EQ(engine::CurrentScene().FindAll<SaveManager>().size(), 1u);
 }
 
 TEST_F(SaveText, AnUnreadableTextIsKeptAndTheNextClassStillLoads) {

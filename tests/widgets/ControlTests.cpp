@@ -1,4 +1,7 @@
+#include "engine/camera/Camera.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/DrawList.h"
 #include "widgets/AccuracyMechanicWidget.h"
 #include "widgets/ImageSequenceWidget.h"
 #include "widgets/NoThanksButton.h"
@@ -164,10 +167,14 @@ TEST_F(Hints, FollowTheirTimelinesFromTheMomentTheyAreShown) {
         engine::Vec2 hand;
     };
     const Moment moments[] = {
-        {"Tap", 1.75f, 0.8f, 1, {0, 0}},       {"Tap", 3.75f, 0.8f, 1, {0, 0}},
-        {"Hold", 3, 0.8f, 1, {0, 0}},          {"Hold", 3.625f, 0.95f, 0, {0, 0}},
-        {"Swipe", 1.125f, 0.8f, 0.75f, {300, 0}}, {"Swipe", 1.625f, 1, 0, {0, 0}},
-        {"Slider", 1.7f, 0.8f, 1, {-200, 0}},  {"Slider", 2.6f, 0.8f, 1, {200, 0}},
+        {"Tap", 1.75f, 0.8f, 1, {0, 0}},
+        {"Tap", 3.75f, 0.8f, 1, {0, 0}},
+        {"Hold", 3, 0.8f, 1, {0, 0}},
+        {"Hold", 3.625f, 0.95f, 0, {0, 0}},
+        {"Swipe", 1.125f, 0.8f, 0.75f, {300, 0}},
+        {"Swipe", 1.625f, 1, 0, {0, 0}},
+        {"Slider", 1.7f, 0.8f, 1, {-200, 0}},
+        {"Slider", 2.6f, 0.8f, 1, {200, 0}},
         {"DragDrop", 2.4f, 1, 0, {0, 300}},
     };
     for (const Moment& moment : moments) {
@@ -189,6 +196,26 @@ TEST_F(Hints, TheEightIsWidestAtAQuarterAndSurvivesATimeOfZero) {
     eight.animationTime = 0;
     app.Frames();
     EXPECT_TRUE(std::isfinite(eight.handImage->node().LocalPosition().x));
+}
+
+class DebugHints : public WidgetFixture {
+protected:
+    DebugHints() : WidgetFixture(/*debug=*/true) {}
+};
+
+TEST_F(DebugHints, DrawTheirPathsAsDebugLines) {
+    auto& camera = app.Spawn(R"({"name":"Camera","components":{"Camera":{}}})").GetOrAdd<engine::Camera>();
+    const auto linesDrawn = [&] {
+        engine::DrawList list;
+        engine::EmitDebugLines(list, camera);
+        return list.vertices.size() / 4;
+    };
+    app.Frames();
+    EXPECT_EQ(linesDrawn(), 1u + 1 + 32) << "the swipe, the slide and the eight";
+    At("Eight").SetActive(false);
+    At("Swipe").SetActive(false);
+    app.Frames();
+    EXPECT_EQ(linesDrawn(), 1u);
 }
 
 using ImageEffects = WidgetFixture;

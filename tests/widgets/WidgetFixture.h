@@ -10,7 +10,7 @@ namespace widgets {
 /// The scene that shows every widget, on a stepped clock.
 class WidgetFixture : public testing::Test {
 protected:
-    WidgetFixture() { engine::CurrentScene().Load("Widgets"); }
+    explicit WidgetFixture(bool debug = false) : app(RegisterTypes, debug) { engine::CurrentScene().Load("Widgets"); }
 
     template <class T = engine::Node>
     static T& At(const std::string& path) {
@@ -27,7 +27,7 @@ protected:
         event.Subscribe(&listener, [this] { ++raised; });
     }
 
-    test::TestApp app{RegisterTypes};
+    test::TestApp app;
     engine::Object listener;
     int raised = 0;
 };
