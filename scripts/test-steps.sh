@@ -3,9 +3,17 @@
 # Tests whose code runs on more than one thread; these also run under TSan.
 THREADED_LABELS='engine|analytics|MarketingSDK'
 
+# The loopback servers of the analytics tests, at the versions of their lock file.
+install_test_servers() {
+    local folder="$ROOT/tests/analytics/servers"
+    [ -d "$folder/node_modules" ] && return 0
+    (cd "$folder" && npm ci --silent --no-audit --no-fund >/dev/null)
+}
+
 run_ctest() {
     local preset="$1"
     shift
+    install_test_servers
     say "Running the tests ($preset)"
     ctest --test-dir "$ROOT/build/$preset" -j "$JOBS" --output-on-failure --no-tests=error "$@"
 }

@@ -47,8 +47,8 @@ public:
 
     template <class K>
     void Keys(K& k) {
+        k("level", level);  // a derived block's own keys come first
         UserData::Keys(k);
-        k("level", level);
     }
 };
 
@@ -63,8 +63,8 @@ public:
 
     template <class K>
     void Keys(K& k) {
+        k("level", level);  // a derived block's own keys come first
         UserData::Keys(k);
-        k("level", level);
     }
 };
 
