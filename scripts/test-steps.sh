@@ -9,9 +9,17 @@ export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$ROOT/tests/sanitizers/tsan.supp"
 
+# The loopback servers of the analytics tests, at the versions of their lock file.
+install_test_servers() {
+    local folder="$ROOT/tests/analytics/servers"
+    [ -d "$folder/node_modules" ] && return 0
+    (cd "$folder" && npm ci --silent --no-audit --no-fund >/dev/null)
+}
+
 run_ctest() {
     local preset="$1"
     shift
+    install_test_servers
     say "Running the tests ($preset)"
     [ "$preset" = tsan ] && export LP_NUM_THREADS=0
     ctest --test-dir "$ROOT/build/$preset" -j "$JOBS" --output-on-failure --no-tests=error "$@"

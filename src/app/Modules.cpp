@@ -1,6 +1,7 @@
 #include "app/Modules.h"
 
 #include "MarketingSDK/Register.h"
+#include "analytics/core/PulsegramAnalyticsPlatform.h"
 #include "game/Register.h"
 #include "utility/Register.h"
 #include "video_recording/Register.h"
@@ -12,6 +13,7 @@ void RegisterModules() {
     widgets::RegisterTypes();
     utility::RegisterTypes();
     marketing::RegisterTypes();
+    pulsegram::RegisterTypes();
     game::RegisterTypes();
     video_recording::RegisterTypes();
 }
