@@ -20,12 +20,12 @@ struct DeviceState {
     std::string lastConnectivity = "Unknown";
 };
 
-DeviceState& State() { return engine::Shared<DeviceState>(); }
+DeviceState& CachedFacts() { return engine::Shared<DeviceState>(); }
 
 }  // namespace
 
 std::string DeviceUtils::StoreName() {
-    std::string& cached = State().storeName;
+    std::string& cached = CachedFacts().storeName;
     if (cached.empty()) cached = engine::Prefs().GetString(Constants::STORE_NAME_CACHE_KEY);
     if (cached.empty()) {
         cached = GetInstalledStoreName();
@@ -54,7 +54,7 @@ std::string DeviceUtils::GetInstalledStoreName() {
     return "Unknown";
 }
 
-std::string& DeviceUtils::IPAddress() { return State().ipAddress; }
+std::string& DeviceUtils::IPAddress() { return CachedFacts().ipAddress; }
 
 std::string DeviceUtils::OperatingSystemVersion() { return fmt::format("Android API {}", engine::Device().apiLevel); }
 std::string DeviceUtils::Manufacturer() { return engine::Device().manufacturer; }
@@ -67,12 +67,12 @@ std::string DeviceUtils::GetResolution() {
 
 std::string DeviceUtils::GetConnectivity() {
     switch (engine::Device().reachability()) {
-        case engine::Reachability::NotReachable: State().lastConnectivity = "Offline"; break;
-        case engine::Reachability::CarrierData: State().lastConnectivity = "Network"; break;
-        case engine::Reachability::LocalNetwork: State().lastConnectivity = "Wifi"; break;
-        default: State().lastConnectivity = "Unknown";
+        case engine::Reachability::NotReachable: CachedFacts().lastConnectivity = "Offline"; break;
+        case engine::Reachability::CarrierData: CachedFacts().lastConnectivity = "Network"; break;
+        case engine::Reachability::LocalNetwork: CachedFacts().lastConnectivity = "Wifi"; break;
+        default: CachedFacts().lastConnectivity = "Unknown";
     }
-    return State().lastConnectivity;
+    return CachedFacts().lastConnectivity;
 }
 
 }  // namespace pulsegram

@@ -24,9 +24,9 @@ struct Statics {
     engine::Event<> OnNewSession;
 };
 
-Statics& State() { return engine::Shared<Statics>(); }
+Statics& Shared() { return engine::Shared<Statics>(); }
 
-Pulsegram* Live() { return State().instance; }
+Pulsegram* Live() { return Shared().instance; }
 
 marketing::Settings* SdkSettings() { return marketing::MarketingSDK::Settings(); }
 
@@ -64,9 +64,9 @@ void Pulsegram::Create() {
 }
 
 Pulsegram* Pulsegram::Instance() { return Live(); }
-bool Pulsegram::Initialized() { return State().status == InitializationStatus::Successful; }
-InitializationStatus Pulsegram::Status() { return State().status; }
-engine::Event<>& Pulsegram::OnNewSession() { return State().OnNewSession; }
+bool Pulsegram::Initialized() { return Shared().status == InitializationStatus::Successful; }
+InitializationStatus Pulsegram::Status() { return Shared().status; }
+engine::Event<>& Pulsegram::OnNewSession() { return Shared().OnNewSession; }
 const std::string& Pulsegram::UserId() { return marketing::UserUtils::UserId(); }
 std::string Pulsegram::Username() { return engine::Prefs().GetString(Constants::USERNAME_CACHE_KEY); }
 void Pulsegram::SetUsername(const std::string& name) { engine::Prefs().SetString(Constants::USERNAME_CACHE_KEY, name); }
@@ -77,7 +77,7 @@ void Pulsegram::OnCreate() {
                              "Awake");
         return node().DestroyNow();
     }
-    State().instance = this;
+    Shared().instance = this;
     _isInstance = true;
     node().KeepAcrossScenes();
     AppUtils::IncrementAppLaunchCount();
@@ -126,7 +126,7 @@ void Pulsegram::CreateGlobalData(GameType gameType) {
 void Pulsegram::Initialize(std::function<void(bool)> callback) {
     Pulsegram* self = Live();
     if (!self) return;
-    switch (State().status) {
+    switch (Shared().status) {
         case InitializationStatus::None: self->Run(self->CheckForInternet(std::move(callback))); break;
         case InitializationStatus::InProgress: PulsegramLogs::Info("Initialization in progress", "Initialize"); break;
         case InitializationStatus::Successful:
@@ -146,12 +146,12 @@ engine::Routine Pulsegram::CheckForInternet(std::function<void(bool)> callback) 
 }
 
 engine::Routine Pulsegram::InitializeAsync(std::function<void(bool)> callback) {
-    if (State().status != InitializationStatus::None) co_return;
-    State().status = InitializationStatus::InProgress;
+    if (Shared().status != InitializationStatus::None) co_return;
+    Shared().status = InitializationStatus::InProgress;
     const marketing::Settings* settings = SdkSettings();
     const bool production = !settings || settings->TrackingEnvironment == marketing::TNTrackingEnvironment::Production;
     co_await _client.Initialize(production ? Environment::Production : Environment::Development);
-    State().status = _client.Initialized() ? InitializationStatus::Successful : InitializationStatus::Failed;
+    Shared().status = _client.Initialized() ? InitializationStatus::Successful : InitializationStatus::Failed;
     if (_client.Initialized()) {
         OnConfigFetched(*_client.AnalyticsConfig());
         CreateGlobalData(SettingsGameType());
@@ -283,8 +283,8 @@ void Pulsegram::OnQuit() { StopTrackers(); }
 
 void Pulsegram::OnDestroy() {
     StopTrackers();
-    if (State().instance == this) {
-        State().instance = nullptr;
+    if (Shared().instance == this) {
+        Shared().instance = nullptr;
         PulsegramLogs::SetLogLevel(LogLevel::Error);
     }
 }
