@@ -13,12 +13,12 @@ using namespace std::chrono_literals;
 /// A location service whose answer the test sets.
 class LocationTest : public SdkTest {
 protected:
-    LoopbackServer location;
     std::atomic<int> asked = 0;
     std::mutex lock;
     int status = 200;
     std::string body = R"({"gdpr_applies": true, "country_code": "DE"})";
     std::chrono::milliseconds stall{0};
+    LoopbackServer location;  // last, so that it stops before what its handler reads is gone
 
     LocationTest() {
         location.server.Get("/gdpr", [this](const httplib::Request&, httplib::Response& response) {

@@ -149,7 +149,10 @@ TEST(StoredDataTest, KilledAtRandomMomentsTheGameStartsAgainHavingLostAtMostTheL
                 finished.emplace_back(Clock::now(), (*next)["level"].get<int>());
             }
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(200, 2500)(random)));
+        // Every other kill comes late enough after a finished level to test that it was stored, however slow the build.
+        const int delay = kill % 2 == 0 ? std::uniform_int_distribution(1300, 2800)(random)
+                                        : std::uniform_int_distribution(0, 1200)(random);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         const Clock::time_point killedAt = Clock::now();
         player.Kill();
         reader.join();
