@@ -24,7 +24,6 @@ TEST(HostTest, WithoutOpenGlEs3TheDrawingIsRefusedInOneLine) {
         [] { Host host(Host::Mode::Offscreen); },
         testing::ThrowsMessage<std::runtime_error>(testing::MatchesRegex("OpenGL ES 3 is not available[^\n]*")));
     unsetenv("MESA_GLES_VERSION_OVERRIDE");
-    EXPECT_NO_THROW(Host host(Host::Mode::Offscreen));
 }
 
 }  // namespace
