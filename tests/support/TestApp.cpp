@@ -8,6 +8,7 @@
 #include "engine/Register.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Template.h"
+#include "support/Sanitizers.h"
 
 namespace test {
 
@@ -60,6 +61,7 @@ void LogCapture::Clear() {
 TestApp::TestApp(std::function<void()> setUp, bool debug) : setUp_(std::move(setUp)), debug_(debug) { Restart(); }
 
 void TestApp::Restart() {
+    KeepGraphicsDriversLoaded();
     app_.reset();
     app_.emplace(
         engine::AppOptions{.assets = ProjectDir() / "assets", .dataDir = data.Path(), .debug = debug_, .seed = 1});

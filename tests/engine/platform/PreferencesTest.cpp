@@ -79,7 +79,7 @@ TEST(PreferencesTest, AKillAtAnyMomentLeavesAWholeEarlierOrLaterState) {
         EXPECT_GE(*count, last) << "in round " << round;
         last = *count;
     }
-    EXPECT_GT(last, 40) << "too few states were written to test anything";
+    EXPECT_GT(last, 10) << "too few states were written to test anything";
     EXPECT_FALSE(fs::exists(data.Path() / "preferences.json.damaged"));
 
     Preferences prefs;

@@ -127,6 +127,44 @@ TEST_F(FrameTest, CreationWaitsForTheNodeToBecomeActiveWithItsFieldsLoaded) {
     EXPECT_EQ(std::ranges::count(Taken(), "loaded start"), 1);
 }
 
+/// Changes the scene from inside its own step.
+class Meddler : public Component {
+public:
+    std::function<void(Meddler&)> act;
+    void OnUpdate() override {
+        journal.emplace_back("meddler");
+        if (act) std::exchange(act, {})(*this);
+    }
+};
+
+TEST_F(FrameTest, ChangesMadeDuringAStepTakeEffectSafely) {
+    Node& victim = Node::Create("Victim");
+    Node& meddling = Node::Create("Meddling");
+    meddling.Add<Meddler>().act = [&](Meddler& self) {
+        victim.Destroy();  // later in the order: not called any more
+        Node::Create("Newcomer").Add<Stepper>([](Stepper& s) { s.label = "newcomer"; });
+        Node::Create("Early").Add<Stepper>([](Stepper& s) {
+            s.label = "early newcomer";
+            s.order = -100;
+        });
+        self.SetEnabled(false);
+    };
+    victim.Add<Stepper>([](Stepper& s) { s.label = "victim"; });
+    Node& survivor = Node::Create("Survivor");
+    survivor.Add<Stepper>([](Stepper& s) { s.label = "survivor"; });
+
+    app.Frames();
+    EXPECT_THAT(Taken(), ElementsAre("meddler", "survivor"));
+    app.Frames();
+    EXPECT_THAT(Taken(), ElementsAre("early newcomer", "survivor", "newcomer"));
+    meddling.Get<Meddler>()->SetEnabled(true);
+    meddling.Get<Meddler>()->act = [&](Meddler&) { meddling.DestroyNow(); };
+    app.Frames();
+    EXPECT_THAT(Taken(), ElementsAre("early newcomer", "meddler", "survivor", "newcomer"));
+    app.Frames();
+    EXPECT_THAT(Taken(), ElementsAre("early newcomer", "survivor", "newcomer"));
+}
+
 TEST_F(FrameTest, AFaultInOneComponentIsAnErrorLineAndTheFrameGoesOn) {
     class Faulty : public Component {
         void OnUpdate() override { throw std::runtime_error("broken on purpose"); }
@@ -198,6 +236,21 @@ TEST_F(FrameTest, SubscriptionsRoutinesTweensAndDelayedCallsEndWithTheirOwner) {
     EXPECT_FALSE(routine.IsRunning());
     EXPECT_FALSE(tween.IsPlaying());
     EXPECT_FALSE(raised.HasListeners());
+}
+
+TEST_F(FrameTest, ARoutineThatDestroysItsOwnerEndsAtItsNextWait) {
+    Node& owner = Node::Create("Owner");
+    int steps = 0;
+    const Task task = owner.Run([](Node& self, int& count) -> Routine {
+        co_await NextFrame();
+        ++count;
+        self.DestroyNow();
+        co_await NextFrame();
+        ++count;
+    }(owner, steps));
+    app.Frames(3);
+    EXPECT_EQ(steps, 1);
+    EXPECT_FALSE(task.IsRunning());
 }
 
 TEST_F(FrameTest, AnInactiveOwnerKeepsWhatItOwns) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/spline/Spline.h"
@@ -136,6 +138,17 @@ TEST_F(TemplateTest, FaultsNameTheFileThePathAndWhatWasExpected) {
     // The app goes on, and a good template still loads.
     app.Frames();
     EXPECT_NO_THROW(Template::Named("tpl/Base").Instantiate());
+}
+
+TEST_F(TemplateTest, AFileThatIsNotJsonNamesItselfAndWhere) {
+    const test::TempDir folder;
+    std::filesystem::create_directories(folder.Path() / "bad");
+    std::ofstream(folder.Path() / "bad/Broken.json") << "{\"name\": \"x\",\n  ,}";
+    std::ofstream(folder.Path() / "bad/Deep.json") << std::string(100000, '[');
+    Assets().roots.insert(Assets().roots.begin(), folder.Path());
+    EXPECT_THAT(ErrorOf("bad/Broken"), AllOf(HasSubstr("bad/Broken.json: expected JSON"), HasSubstr("line 2")));
+    EXPECT_THAT(ErrorOf("bad/Deep"), HasSubstr("bad/Deep.json: expected less deeply nested JSON"));
+    EXPECT_THAT(ErrorOf("bad/Absent"), HasSubstr("expected the name of an asset that exists"));
 }
 
 TEST_F(TemplateTest, ABrokenSceneLeavesTheOldOneAsItWas) {
