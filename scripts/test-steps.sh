@@ -3,11 +3,9 @@
 # Tests whose code runs on more than one thread; these also run under TSan.
 THREADED_LABELS='engine|analytics|MarketingSDK'
 
-# The GL driver leaks at unload through frames that cannot be symbolised, so leak checking is off; and the software
-# rasteriser runs on the calling thread, so that TSan sees only our own threads.
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0"
+# What the sanitizers pass over in libraries that were not built for them is listed in tests/support/Sanitizers.cpp.
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$ROOT/tests/sanitizers/tsan.supp"
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 
 # The loopback servers of the analytics tests, at the versions of their lock file.
 install_test_servers() {
@@ -21,7 +19,6 @@ run_ctest() {
     shift
     install_test_servers
     say "Running the tests ($preset)"
-    [ "$preset" = tsan ] && export LP_NUM_THREADS=0
     ctest --test-dir "$ROOT/build/$preset" -j "$JOBS" --output-on-failure --no-tests=error "$@"
 }
 
