@@ -60,7 +60,7 @@ Photographer::Subject Photographer::InRun() const {
     const std::string& met = _recorder.lastMet;
     if (_game.player->finishDoor) return AtFinish();
     if (_game.player->HasLevelEnded()) return {"scene-lost", 1.2f};
-    if (mover.controlType == Control::skate) return {"scene-skate", 1.5f};
+    if (mover.controlType == Control::skate) return {"scene-skate", 3};
     if (mover.controlType == Control::multipleWay) return {"scene-fork", 1.2f};
     if (mover.controlType == Control::stair)
         return {_game.player->stairController->IsOnAir() ? "scene-stair-drop" : "scene-stair", 0.6f};
