@@ -102,7 +102,7 @@ bool Photographer::IsBallClear() const {
 
 Photographer::Subject Photographer::AtFinish() const {
     const std::string& met = _recorder.lastMet;
-    if (met == "YatchPointer") return {"finish-yacht", 2.5f};
+    if (met == "YatchPointer") return {"finish-yacht", 0.4f};
     if (met == "RuloController") return {_game.player->HasLevelEnded() ? "finish-rug-end" : "finish-rug", 2.2f};
     if (met != "FinishRamp") return {"finish-gate", 0.2f};
     if (_game.player->HasLevelEnded()) return {"finish-landing", 1.5f};
