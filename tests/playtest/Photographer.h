@@ -32,6 +32,8 @@ private:
     Subject OnShow() const;
     Subject InRun() const;
     Subject AtFinish() const;
+    /// A live ball, far enough ahead of the runner to be seen whole.
+    bool IsBallClear() const;
 
     engine::Host& _host;
     const Recorder& _recorder;

@@ -14,7 +14,9 @@ void MiniGameController::OnCreate() {
 
 void MiniGameController::StartMiniGame(DoorBase& enteredDoor) {
     const auto type = dynamic_cast<MiniGameDoorBase&>(enteredDoor).GetControlType();
-    const auto found = std::ranges::find(miniGames, type, [](const auto& game) { return game->GetControlType(); });
+    // A control destroyed since the player was built reads as null, and is passed over.
+    const auto found =
+        std::ranges::find_if(miniGames, [type](const auto& game) { return game && game->GetControlType() == type; });
     if (found == miniGames.end()) {
         OnControlCompleted(true);
         return;

@@ -76,5 +76,16 @@ TEST_F(MiniGameRepeatTest, AClimbWithItsStepsUsedUpHandsTheRunBack) {
     EXPECT_NEAR(glm::distance(Player().node().Position(), door.finishSpot->Position()), 0, 0.01f);
 }
 
+TEST_F(MiniGameRepeatTest, AGameWhoseControlIsGoneCountsAsWon) {
+    StartScene("SLAP");
+    Player().node().GetInChildren<game::SlapMiniGame>()->Destroy();
+    app.Frames(1);
+    ASSERT_TRUE(AwaitResults(1));
+    app.Advance(2);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(ActiveBar(), nullptr);
+    EXPECT_TRUE(Controller().IsMoving());
+}
+
 }  // namespace
 }  // namespace test
