@@ -39,15 +39,19 @@ TEST_F(PeopleContentTest, EveryCharacterHasFiveLooksOfItsOwn) {
         SCOPED_TRACE(name);
         const engine::Node& set = engine::Template::Named("people/sets/" + std::string(name)).Root();
         EXPECT_EQ(set.Children().size(), 5u);
-        for (const engine::Node* level : set.Children()) ExpectOwnLook(*level->Get<engine::MeshRenderer>()->model, 1500);
+        for (const engine::Node* level : set.Children())
+            ExpectOwnLook(*level->Get<engine::MeshRenderer>()->model, 1500);
     }
 }
 
 TEST_F(PeopleContentTest, EveryFriendHasALookAndAName) {
+    const Follower& follower = *app.Spawn(R"({ "include": "people/Follower" })").Get<Follower>();
     for (const auto& [name, value] : engine::EnumMembers<Follower::FollowerType>()) {
         SCOPED_TRACE(name);
         ExpectOwnLook(*engine::Assets().Load<engine::Model>("people/friends#" + std::string(name)), 1350);
-        EXPECT_TRUE(engine::Assets().Open("people/friendNames").Find(name));
+        const std::string* caption = follower.followerInfos.TryGetValue(static_cast<Follower::FollowerType>(value));
+        ASSERT_TRUE(caption);
+        EXPECT_FALSE(caption->empty());
     }
 }
 
