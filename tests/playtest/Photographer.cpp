@@ -14,6 +14,7 @@
 #include "game/ui/panels/MenuPanel.h"
 #include "game/ui/panels/SettingsPopup.h"
 #include "game/ui/panels/UIManager.h"
+#include "game/ui/progress/CharacterProgressPanel.h"
 #include "playtest/Finger.h"
 #include "playtest/Recorder.h"
 
@@ -42,12 +43,16 @@ Photographer::Subject Photographer::OnShow() const {
             return {ui.menuPanel->settingsPopup->IsShown() ? "screen-settings" : "screen-menu", 1};
         case game::GameState::Gameplay: return InRun();
         case game::GameState::FinishSuccess:
-            if (ui.finishSuccessPanel->leaderBoardPanel->alpha > 0) return {"screen-leaderboard", 0.9f};
+            // The board is taken once it has grown in, before the player chooses and the rows slide.
+            if (ui.finishSuccessPanel->leaderBoardPanel->alpha > 0) return {"screen-leaderboard", 0.35f};
+            if (ui.finishSuccessPanel->progressionPanel->unlockedBanner->IsActiveInHierarchy()) {
+                return {"screen-unlock", 0.6f};
+            }
             return {"screen-success", 1.4f};
         case game::GameState::FinishFail: return {"screen-failure", 1.4f};
         case game::GameState::Home:
             return {TapPoint(ui.homePanel->backButton.Get()) ? "screen-home-variants" : "screen-home", 1.2f};
-        default: return {"screen-loading", 1.5f};
+        default: return {"screen-loading", 0.8f};
     }
 }
 
@@ -59,7 +64,8 @@ Photographer::Subject Photographer::InRun() const {
     if (_game.player->HasLevelEnded()) return {"scene-lost", 1.2f};
     if (mover.controlType == Control::skate) return {"scene-skate", 1.5f};
     if (mover.controlType == Control::multipleWay) return {"scene-fork", 1.2f};
-    if (mover.controlType == Control::stair) return {_game.player->stairController->IsOnAir() ? "scene-stair-drop" : "scene-stair", 0.6f};
+    if (mover.controlType == Control::stair)
+        return {_game.player->stairController->IsOnAir() ? "scene-stair-drop" : "scene-stair", 0.6f};
     if (!mover.isOnPlayerControl) {
         const std::size_t door = met.rfind("Door");
         const std::string name = "scene-" + engine::ToLower(met.substr(0, std::min(door, met.find("MiniGame"))));
@@ -80,7 +86,9 @@ Photographer::Subject Photographer::AtFinish() const {
     if (met != "FinishRamp") return {"finish-gate", 0.2f};
     if (_game.player->HasLevelEnded()) return {"finish-landing", 1.5f};
     if (!_game.mover->IsOnAir()) return {"finish-ramp", 1.2f};
-    return {_game.player->node().Position().y > _game.player->finishDoor->node().Position().y ? "finish-flight" : "finish-descent", 0.7f};
+    return {_game.player->node().Position().y > _game.player->finishDoor->node().Position().y ? "finish-flight"
+                                                                                              : "finish-descent",
+            0.7f};
 }
 
 }  // namespace playtest
