@@ -1,6 +1,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "game/doors/ChoiceDoor.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/ScreensFixture.h"
 #include "game/ui/home/HomeItem.h"
@@ -56,6 +57,13 @@ TEST_F(MetaGameTest, ABarStoredFullUnlocksItsCharacterOnTheNextSuccessScreen) {
     EXPECT_EQ(Progress().GetNewlyOpenIfExist()->id, target);
     EXPECT_NE(Progress().currentProgressId, target);
     EXPECT_EQ(Progress().GetProgressPercent(), 0);
+    const CharacterType look = Progress().GetNewlyOpenIfExist()->characterItemSetType;
+
+    Game().FullyFinishGameplay();
+    ASSERT_TRUE(AwaitState(GameState::Menu, 5));
+    const auto doors = engine::CurrentScene().FindAll<ChoiceDoor>();
+    EXPECT_TRUE(std::ranges::any_of(doors, [&](const auto& door) { return door->characterID == look; }))
+        << "it stands on a door of the next level";
 
     Reboot();
     ASSERT_NE(Progress().GetNewlyOpenIfExist(), nullptr) << "the next level offers it on a door";
