@@ -6,9 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/finish/FinishDoor.h"
+#include "game/flow/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerManager.h"
 #include "game/sections/StairController.h"
+#include "game/ui/home/HomeManager.h"
 #include "game/ui/home/HomePanel.h"
 #include "game/ui/panels/FinishSuccessPanel.h"
 #include "game/ui/panels/MenuPanel.h"
@@ -19,6 +21,11 @@
 #include "playtest/Recorder.h"
 
 namespace playtest {
+namespace {
+
+constexpr float kNever = 1e9f;  // seconds
+
+}  // namespace
 
 Photographer::Photographer(engine::Host& host, const Recorder& recorder, std::filesystem::path folder)
     : _host(host), _recorder(recorder), _folder(std::move(folder)) {
@@ -51,6 +58,8 @@ Photographer::Subject Photographer::OnShow() const {
             return {"screen-success", 1.4f};
         case game::GameState::FinishFail: return {"screen-failure", 1.4f};
         case game::GameState::Home:
+            // Not while the camera flies, when the room's buttons are hidden.
+            if (game::GameManager::Instance->homeManager->isCamMoving) return {"home-moving", kNever};
             return {TapPoint(ui.homePanel->backButton.Get()) ? "screen-home-variants" : "screen-home", 1.2f};
         default: return {"screen-loading", 0.8f};
     }
