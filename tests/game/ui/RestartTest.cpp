@@ -40,6 +40,12 @@ void PrintTo(const Progress& p, std::ostream* out) {
 
 enum class Screen { Menu, Run, SuccessCoinsInFlight, LeaderboardClimbing, Failure, Home, Store };
 
+void PrintTo(Screen screen, std::ostream* out) {
+    constexpr const char* kNames[] = {"menu", "run",  "success with coins in flight", "leaderboard climbing", "failure",
+                                      "home", "store"};
+    *out << kNames[static_cast<int>(screen)];
+}
+
 class RestartTest : public test::ScreensFixture, public testing::WithParamInterface<Screen> {
 protected:
     Progress Now() const {

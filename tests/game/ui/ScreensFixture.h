@@ -14,6 +14,10 @@ namespace test {
 /// How the rewarded video that is up ends.
 enum class Advert { Earned, ClosedEarly, Failed };
 
+inline void PrintTo(Advert advert, std::ostream* out) {
+    *out << (advert == Advert::Earned ? "earned" : advert == Advert::ClosedEarly ? "closed early" : "failed");
+}
+
 /// Holds each rewarded video until the test ends it.
 class HeldAdPlatform : public marketing::DummyAdPlatform {
 public:
