@@ -3,6 +3,8 @@
 #include "engine/ui/InputField.h"
 #include "game/doors/ChoiceDoor.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameplayController.h"
+#include "game/level/LevelManager.h"
 #include "game/ui/ScreensFixture.h"
 #include "game/ui/home/HomeItem.h"
 #include "game/ui/home/HomeManager.h"
@@ -186,6 +188,27 @@ INSTANTIATE_TEST_SUITE_P(Names, NicknameTest,
                                          NicknameCase{"ÇağlaÖzgürr", false, ""},
                                          NicknameCase{"<b>&\"%s", true, "<b>&\"%s"},
                                          NicknameCase{"😀星Ana", true, "😀星Ana"}));
+
+// With --debug, Space ends the run and takes a picture; not while it is typed into a name.
+TEST(DebugNicknameTest, TypingASpaceIsNoDeveloperKey) {
+    test::TestApp app(app::RegisterModules, /*debug=*/true);
+    engine::CurrentScene().Load("Main");
+    ASSERT_TRUE(app.AdvanceUntil([] { return GameManager::Instance->CurrentGameState == GameState::Menu; }, 10, 4));
+    const MenuPanel& menu = *engine::Ref<MenuPanel>(engine::CurrentScene().Find<MenuPanel>(engine::Search::All));
+    ASSERT_TRUE(menu.needNickname);
+    const int level = GameManager::Instance->gameplayController->levelManager->GetTotalLevelCount();
+    ASSERT_TRUE(app.AdvanceUntil([&] { return menu.nicknameModel->inputField->IsFocused(); }, 2));
+
+    engine::Input().Push(engine::TextEvent{"Ann Lee"});
+    engine::Input().Push(engine::KeyEvent{engine::Key::Space});
+    app.Frames(2);
+    EXPECT_EQ(GameManager::Instance->gameplayController->levelManager->GetTotalLevelCount(), level);
+    engine::Input().Push(engine::KeyEvent{engine::Key::Enter});
+    app.Frames(2);
+    EXPECT_EQ(engine::Prefs().GetString("nickname"), "Ann Lee");
+    EXPECT_EQ(GameManager::Instance->CurrentGameState, GameState::Menu);
+    EXPECT_THAT(app.log.Errors(), testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace game
