@@ -6,6 +6,7 @@
 #include "game/ui/ScreensFixture.h"
 #include "game/ui/leaderboard/Leaderboard.h"
 #include "game/ui/panels/FinishSuccessPanel.h"
+#include "game/ui/panels/GameplayPanel.h"
 #include "game/ui/panels/PointMultiplyChart.h"
 
 namespace game {
@@ -58,6 +59,27 @@ TEST_F(PanelsTest, TheLeaderboardTakesNoClickUntilItsStage) {
     const Leaderboard& board = *success.leaderBoard;
     EXPECT_EQ(TapEach({board.rewardButton, board.noThanksButton}), 0);
     EXPECT_EQ(tapped, 2);
+}
+
+TEST_F(PanelsTest, AWonLevelRaisesTheViewerMultiplierAndALostOneKeepsIt) {
+    Boot();
+    const auto stored = [] { return engine::Prefs().GetInt("LevelStartingLiveCountUI"); };
+    const int first = stored();
+    ASSERT_GE(first, 1);
+    const auto play = [&](GameState result) {
+        Game().ChangeCurrentGameState(GameState::Gameplay);
+        Game().ChangeCurrentGameState(result);
+        Game().ChangeCurrentGameState(GameState::Menu);
+    };
+    play(GameState::FinishSuccess);
+    EXPECT_EQ(stored(), first + 1);
+    play(GameState::FinishFail);
+    EXPECT_EQ(stored(), first + 1);
+    play(GameState::FinishSuccess);
+    EXPECT_EQ(stored(), first + 2);
+    Reboot();
+    EXPECT_EQ(stored(), first + 2);
+    EXPECT_EQ(Ui().gameplayPanel->levelInitialMultiplierForUILive, first + 2);
 }
 
 TEST(PointMultiplyChartTest, ZonesIncludeTheirOuterEdge) {
