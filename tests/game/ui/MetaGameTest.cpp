@@ -77,6 +77,7 @@ TEST_F(MetaGameTest, ABarStoredFullUnlocksItsCharacterOnTheNextSuccessScreen) {
 TEST_F(MetaGameTest, TheStoreKeepsThePlayersChoiceThroughPurchasesAndRestarts) {
     SetStoredGold(1200);
     Boot();
+    EXPECT_FALSE(CanPress(Ui().menuPanel->storeButton.Get()));
     ASSERT_EQ(LooksPage().SelectedItemId, "Basic");
     Ui().OpenStore();
     StorePanel& store = *Ui().storePanel;
@@ -96,6 +97,7 @@ TEST_F(MetaGameTest, TheStoreKeepsThePlayersChoiceThroughPurchasesAndRestarts) {
     Press(store.closeButton.Get());
     app.Frames(2);
     EXPECT_TRUE(Ui().menuPanel->IsShown());
+    EXPECT_FALSE(CanPress(Ui().menuPanel->storeButton.Get())) << "the menu keeps the way to the store hidden";
 
     Reboot();  // the tiles are built again, the last unlocked one last
     EXPECT_EQ(LooksPage().SelectedItemId, "Basic");
