@@ -5,6 +5,7 @@
 #include "game/flow/GameManager.h"
 #include "game/ui/ScreensFixture.h"
 #include "game/ui/leaderboard/Leaderboard.h"
+#include "game/ui/panels/FinishFailPanel.h"
 #include "game/ui/panels/FinishSuccessPanel.h"
 #include "game/ui/panels/GameplayPanel.h"
 #include "game/ui/panels/PointMultiplyChart.h"
@@ -80,6 +81,20 @@ TEST_F(PanelsTest, AWonLevelRaisesTheViewerMultiplierAndALostOneKeepsIt) {
     Reboot();
     EXPECT_EQ(stored(), first + 2);
     EXPECT_EQ(Ui().gameplayPanel->levelInitialMultiplierForUILive, first + 2);
+}
+
+TEST_F(PanelsTest, TheFailureScreenRetriesByItselfWhenItsCountdownEnds) {
+    Boot();
+    for (int show = 0; show < 2; ++show) {
+        Game().StartGameplay();
+        app.Advance(1);
+        Game().GameplayController_OnGameplayFinished(false);
+        ASSERT_EQ(State(), GameState::FinishFail);
+        const float countdown = Ui().finishFailPanel->countDownTime;
+        app.Advance(countdown - 0.5f);
+        EXPECT_EQ(State(), GameState::FinishFail);
+        EXPECT_TRUE(AwaitState(GameState::Menu, 1.5f)) << "show " << show;
+    }
 }
 
 TEST(PointMultiplyChartTest, ZonesIncludeTheirOuterEdge) {
