@@ -24,7 +24,7 @@ public:
     static constexpr const char* kTypeName = "Test.HeldAdPlatform";
     static inline HeldAdPlatform* current = nullptr;
 
-    explicit HeldAdPlatform(engine::Object& monoHandler, marketing::Settings& settings)
+    HeldAdPlatform(engine::Object& monoHandler, marketing::Settings& settings)
         : DummyAdPlatform(monoHandler, settings) {
         current = this;
     }
@@ -45,6 +45,7 @@ public:
 /// The shipped game at its menu, reached through its screens as a player would, with rewarded videos that a test ends.
 class ScreensFixture : public GameFixture {
 protected:
+    // These stand in for the base fixture's, so that each start of the app shows the held adverts.
     void Boot() {
         marketing::RegisterPlatform<HeldAdPlatform>(HeldAdPlatform::kTypeName);
         marketing::MarketingSDK::Settings()->AdPlatformTypeName = HeldAdPlatform::kTypeName;
