@@ -43,6 +43,7 @@ void Photographer::Watch() {
 
 Photographer::Subject Photographer::OnShow() const {
     const game::UIManager& ui = *_game.ui;
+    if (ui.internetLostPanel && ui.internetLostPanel->IsActiveInHierarchy()) return {"screen-connection-lost", 0.3f};
     if (engine::Time().scale == 0) return {"screen-advert", 0.3f};
     switch (_game.State()) {
         case game::GameState::Menu:
