@@ -8,19 +8,27 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/finish/FinishDoor.h"
+#include "game/flow/GameManager.h"
 #include "game/player/BuoncingTiktokBall.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerManager.h"
 #include "game/sections/StairController.h"
+#include "game/ui/home/HomeManager.h"
 #include "game/ui/home/HomePanel.h"
 #include "game/ui/panels/FinishSuccessPanel.h"
 #include "game/ui/panels/MenuPanel.h"
 #include "game/ui/panels/SettingsPopup.h"
 #include "game/ui/panels/UIManager.h"
+#include "game/ui/progress/CharacterProgressPanel.h"
 #include "playtest/Finger.h"
 #include "playtest/Recorder.h"
 
 namespace playtest {
+namespace {
+
+constexpr float kNever = 1e9f;  // seconds
+
+}  // namespace
 
 Photographer::Photographer(engine::Host& host, const Recorder& recorder, std::filesystem::path folder)
     : _host(host), _recorder(recorder), _folder(std::move(folder)) {
@@ -38,6 +46,7 @@ void Photographer::Watch() {
 
 Photographer::Subject Photographer::OnShow() const {
     const game::UIManager& ui = *_game.ui;
+    if (ui.internetLostPanel && ui.internetLostPanel->IsActiveInHierarchy()) return {"screen-connection-lost", 0.3f};
     if (engine::Time().scale == 0) return {"screen-advert", 0.3f};
     switch (_game.State()) {
         case game::GameState::Menu:
@@ -45,12 +54,18 @@ Photographer::Subject Photographer::OnShow() const {
             return {ui.menuPanel->settingsPopup->IsShown() ? "screen-settings" : "screen-menu", 1};
         case game::GameState::Gameplay: return InRun();
         case game::GameState::FinishSuccess:
-            if (ui.finishSuccessPanel->leaderBoardPanel->alpha > 0) return {"screen-leaderboard", 0.9f};
+            // The board is taken once it has grown in, before the player chooses and the rows slide.
+            if (ui.finishSuccessPanel->leaderBoardPanel->alpha > 0) return {"screen-leaderboard", 0.35f};
+            if (ui.finishSuccessPanel->progressionPanel->unlockedBanner->IsActiveInHierarchy()) {
+                return {"screen-unlock", 0.6f};
+            }
             return {"screen-success", 1.4f};
         case game::GameState::FinishFail: return {"screen-failure", 1.4f};
         case game::GameState::Home:
+            // Not while the camera flies, when the room's buttons are hidden.
+            if (game::GameManager::Instance->homeManager->isCamMoving) return {"home-moving", kNever};
             return {TapPoint(ui.homePanel->backButton.Get()) ? "screen-home-variants" : "screen-home", 1.2f};
-        default: return {"screen-loading", 1.5f};
+        default: return {"screen-loading", 0.8f};
     }
 }
 

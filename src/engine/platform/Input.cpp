@@ -10,7 +10,7 @@ InputState& Input() { return Shared<InputState>(); }
 
 bool InputState::KeyPressed(Key key) const { return std::ranges::find(keys, key) != keys.end(); }
 
-bool InputState::DeveloperKeyPressed(Key key) const { return KeyPressed(key) && IsDebug(); }
+bool InputState::DeveloperKeyPressed(Key key) const { return KeyPressed(key) && IsDebug() && !isTyping; }
 
 void InputState::BeginFrame() {
     pressed = released = false;

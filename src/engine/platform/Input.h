@@ -38,9 +38,10 @@ public:
     bool held = false;     // true in the frame it is pressed, false in the frame it is released
     bool released = false;
     float wheel = 0;
-    Vec2 axes{0};  // the arrow keys that are held: -1, 0 or 1 on each axis
+    Vec2 axes{0};      // the arrow keys that are held: -1, 0 or 1 on each axis
     std::string text;  // typed this frame
     std::vector<Key> keys;
+    bool isTyping = false;  // a text field has the keyboard, so no key is a developer key
 
     bool KeyPressed(Key key) const;
     /// A key that only counts with --debug.

@@ -15,10 +15,13 @@ void InputField::Focus() {
     afterCaret_ = 0;
     wasUsable_ = IsUsable();
     if (!std::exchange(focused_, true)) Device().wantText(true);
+    Input().isTyping = true;
 }
 
 void InputField::Blur() {
-    if (std::exchange(focused_, false)) Device().wantText(false);
+    if (!std::exchange(focused_, false)) return;
+    Device().wantText(false);
+    Input().isTyping = false;
 }
 
 void InputField::OnUpdate() {

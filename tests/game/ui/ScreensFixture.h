@@ -14,13 +14,17 @@ namespace test {
 /// How the rewarded video that is up ends.
 enum class Advert { Earned, ClosedEarly, Failed };
 
+inline void PrintTo(Advert advert, std::ostream* out) {
+    *out << (advert == Advert::Earned ? "earned" : advert == Advert::ClosedEarly ? "closed early" : "failed");
+}
+
 /// Holds each rewarded video until the test ends it.
 class HeldAdPlatform : public marketing::DummyAdPlatform {
 public:
     static constexpr const char* kTypeName = "Test.HeldAdPlatform";
     static inline HeldAdPlatform* current = nullptr;
 
-    explicit HeldAdPlatform(engine::Object& monoHandler, marketing::Settings& settings)
+    HeldAdPlatform(engine::Object& monoHandler, marketing::Settings& settings)
         : DummyAdPlatform(monoHandler, settings) {
         current = this;
     }
@@ -41,6 +45,7 @@ public:
 /// The shipped game at its menu, reached through its screens as a player would, with rewarded videos that a test ends.
 class ScreensFixture : public GameFixture {
 protected:
+    // These stand in for the base fixture's, so that each start of the app shows the held adverts.
     void Boot() {
         marketing::RegisterPlatform<HeldAdPlatform>(HeldAdPlatform::kTypeName);
         marketing::MarketingSDK::Settings()->AdPlatformTypeName = HeldAdPlatform::kTypeName;

@@ -38,6 +38,8 @@ public:
     void UpdateGold();
     void SetCurrency(float amount);
     void UpdateHomeItemData(HomeItem& item);
+    /// The variant picked in the list, while it is open.
+    const HomeItemData& SelectedData() const;
 
 private:
     void OnShowPanel() override;
@@ -46,7 +48,6 @@ private:
     void Use();
     void Upgrade(bool isRewarded);
     void Back();
-    const HomeItemData& SelectedData() const;
 
     engine::Ref<HomeItem> _currentItem;
     int _selectedIndex = 0;
