@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Template.h"
+#include "game/GameFixture.h"
+#include "game/finish/FinishPart.h"
+#include "game/level/Level.h"
+#include "game/player/CollectItem.h"
+
+namespace game {
+namespace {
+
+class PickupTest : public test::GameFixture {
+protected:
+    void SetUp() override {
+        StartLevel("LINES");
+        ASSERT_TRUE(RunTo(32));
+        Steer(0);
+        gold = &CreateGold(engine::Template::Named("pickups/Gold"), engine::Vec3(0), engine::kForward,
+                           Levels().activeLevel->node());
+    }
+
+    /// Puts the gold in the runner's way, and runs through it: the gold that it paid.
+    float RunThroughTheGold() {
+        const engine::Node& runner = Player().node();
+        gold->node().SetPosition(runner.Position() + runner.Forward() * 3.f);
+        const float before = Game().GetGoldCount();
+        app.Advance(1.5f);
+        return Game().GetGoldCount() - before;
+    }
+
+    CollectItem* gold = nullptr;
+};
+
+TEST_F(PickupTest, ATakenPickupGivesNothingUntilItIsBroughtBack) {
+    EXPECT_EQ(RunThroughTheGold(), 1);
+    EXPECT_TRUE(gold->IsTaken());
+    EXPECT_EQ(RunThroughTheGold(), 0);
+    EXPECT_EQ(RunThroughTheGold(), 0);
+
+    gold->ReActiveItem();
+    EXPECT_EQ(RunThroughTheGold(), 1);
+}
+
+TEST_F(PickupTest, ATakenPickupIsNotSeen) {
+    RunThroughTheGold();
+    EXPECT_FALSE(gold->openedItem->node().IsActiveInHierarchy());
+    gold->ReActiveItem();
+    EXPECT_TRUE(gold->openedItem->node().IsActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace game
