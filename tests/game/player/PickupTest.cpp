@@ -48,5 +48,14 @@ TEST_F(PickupTest, ATakenPickupIsNotSeen) {
     EXPECT_TRUE(gold->openedItem->node().IsActiveInHierarchy());
 }
 
+TEST_F(PickupTest, GoldPaysItsWholePart) {
+    for (const auto& [worth, paid] : {std::pair(2.9f, 2.f), std::pair(-1.5f, -1.f), std::pair(0.5f, 0.f)}) {
+        gold->ReActiveItem();
+        gold->value = worth;
+        EXPECT_EQ(RunThroughTheGold(), paid) << worth;
+    }
+    EXPECT_EQ(Player().GetActiveGoldCount(), 1);
+}
+
 }  // namespace
 }  // namespace game
