@@ -59,3 +59,47 @@ TEST_F(PickupTest, GoldPaysItsWholePart) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+class PickupGroupTest : public test::GameFixture {
+protected:
+    void SetUp() override { Boot(); }
+
+    CollectItem& Spawn(const char* name, const char* overrides = "") {
+        return *engine::Ref(
+            app.Spawn(fmt::format(R"({{ "include": "pickups/{}", "position": [100, 0, 0] {} }})", name, overrides))
+                .Get<CollectItem>());
+    }
+};
+
+TEST_F(PickupGroupTest, AGoodItemTakesTheGroupOfEachCharacterAndGoldKeepsItsOwn) {
+    CollectItem& good = Spawn("Good");
+    CollectItem& gold = Spawn("Gold");
+    for (const auto group : {CollectItemGroup::GroupType::HeartDevil, CollectItemGroup::GroupType::JoystickGameboy,
+                             CollectItemGroup::GroupType::LaughPuke}) {
+        SCOPED_TRACE(engine::EnumName(group));
+        good.OpenProperGroup(group, engine::kForward);
+        gold.OpenProperGroup(group, engine::kForward);
+        EXPECT_EQ(good.openedGroupType, group);
+        EXPECT_EQ(good.itemType, CollectItem::ItemType::InItem);
+        EXPECT_TRUE(good.openedItem->goodItem->IsActiveInHierarchy());
+        EXPECT_FALSE(good.openedItem->badItem->IsActiveInHierarchy());
+        EXPECT_EQ(gold.openedGroupType, CollectItemGroup::GroupType::Gold);
+        EXPECT_EQ(gold.itemType, CollectItem::ItemType::Gold);
+    }
+    // One group is shown at a time
+    int shown = 0;
+    for (const auto& group : good.node().GetAllInChildren<CollectItemGroup>(engine::Search::All)) {
+        shown += group->node().IsActiveInHierarchy() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(PickupGroupTest, ABadItemIsWorthMinusItsBadValue) {
+    EXPECT_EQ(Spawn("Bad", R"(, "set": { "CollectItem.value": 7, "CollectItem.badValue": 4 })").value, -4);
+}
+
+}  // namespace
+}  // namespace game
