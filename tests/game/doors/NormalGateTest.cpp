@@ -8,6 +8,7 @@
 #include "game/GameFixture.h"
 #include "game/doors/NormalDoorManager.h"
 #include "game/level/Level.h"
+#include "game/presentation/AudioManager.h"
 
 namespace game {
 namespace {
@@ -26,6 +27,14 @@ protected:
     NormalDoorManager& BuildGate(const std::string& stageID) {
         BuildLevel(stageID);
         return *engine::Ref(Levels().activeLevel->node().GetInChildren<NormalDoorManager>());
+    }
+
+    /// The last sound on either source.
+    static bool IsSounding(AudioManager::AudioType type) {
+        const AudioManager& audio = *AudioManager::Instance;
+        const auto& clip = audio.audiosNew.at(type).audioClip;
+        return std::ranges::any_of(std::array{audio.audioSource, audio.audioSource2},
+                                   [&](const auto& source) { return source->clip == clip; });
     }
 
     /// Left to right, the slots of the shown doors.
@@ -92,6 +101,11 @@ TEST_F(NormalGateTest, EnteringADoorPaysItsValueAndHidesTheWholeGate) {
     app.Frames(2);
 
     EXPECT_FLOAT_EQ(Visuals()._currentLiveCount, live + door.value);
+    EXPECT_TRUE(IsSounding(door.value > 0 ? AudioManager::AudioType::ItemCollectGood
+                                          : AudioManager::AudioType::ItemCollectBad));
+    const engine::Ref<engine::Node> burst = door.value > 0 ? gate.goodBurst : gate.badBurst;
+    ASSERT_TRUE(burst);
+    EXPECT_TRUE(burst->IsActiveInHierarchy());
     EXPECT_FALSE(gate.twoOptionDoors.doorsParent->IsActive());
     for (const Slot slot : {Slot::high, Slot::low}) EXPECT_FALSE(gate.twoOptionDoors.GetDoor(slot)->node().IsActive());
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Template.h"
 #include "game/GameFixture.h"
 #include "game/finish/FinishPart.h"
 #include "game/level/Level.h"
 #include "game/player/CollectItem.h"
+#include "game/presentation/AudioManager.h"
 
 namespace game {
 namespace {
@@ -46,6 +48,23 @@ TEST_F(PickupTest, ATakenPickupIsNotSeen) {
     EXPECT_FALSE(gold->openedItem->node().IsActiveInHierarchy());
     gold->ReActiveItem();
     EXPECT_TRUE(gold->openedItem->node().IsActiveInHierarchy());
+}
+
+TEST_F(PickupTest, AGoodPickupAnswersWithASoundAndParticles) {
+    CollectItem& good =
+        *engine::Ref(app.Spawn(R"({ "include": "pickups/Good" })", &Levels().activeLevel->node()).Get<CollectItem>());
+    good.OpenProperGroup(CollectItemGroup::GroupType::HeartDevil, engine::kForward);
+    const engine::Node& runner = Player().node();
+    good.node().SetPosition(runner.Position() + runner.Forward() * 3.f);
+    const float live = Visuals()._currentLiveCount;
+    app.Advance(0.6f);
+
+    EXPECT_GT(Visuals()._currentLiveCount, live);
+    const AudioManager& audio = *AudioManager::Instance;
+    const auto& clip = audio.audiosNew.at(AudioManager::AudioType::ItemCollectGood).audioClip;
+    EXPECT_TRUE(audio.audioSource->clip == clip || audio.audioSource2->clip == clip);
+    ASSERT_TRUE(good.goodItemVanishParticle);
+    EXPECT_TRUE(good.goodItemVanishParticle->IsPlaying());
 }
 
 TEST_F(PickupTest, GoldPaysItsWholePart) {
