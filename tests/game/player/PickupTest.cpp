@@ -6,6 +6,7 @@
 #include "game/finish/FinishPart.h"
 #include "game/level/Level.h"
 #include "game/player/CollectItem.h"
+#include "game/player/PlayerCollisionDetector.h"
 #include "game/presentation/AudioManager.h"
 
 namespace game {
@@ -65,6 +66,12 @@ TEST_F(PickupTest, AGoodPickupAnswersWithASoundAndParticles) {
     EXPECT_TRUE(audio.audioSource->clip == clip || audio.audioSource2->clip == clip);
     ASSERT_TRUE(good.goodItemVanishParticle);
     EXPECT_TRUE(good.goodItemVanishParticle->IsPlaying());
+}
+
+TEST_F(PickupTest, AfterALossPickupsPassThrough) {
+    Player().playerCollisionDetector->ColliderEnabled = false;
+    EXPECT_EQ(RunThroughTheGold(), 0);
+    EXPECT_FALSE(gold->IsTaken());
 }
 
 TEST_F(PickupTest, GoldPaysItsWholePart) {
