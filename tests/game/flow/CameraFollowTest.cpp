@@ -25,6 +25,8 @@ struct Watch {
     std::uint64_t seed;
 };
 
+void PrintTo(const Watch& w, std::ostream* out) { *out << w.fps << " fps, seed " << w.seed; }
+
 class CameraFollowTest : public testing::TestWithParam<Watch> {};
 
 // Watches the camera through four of the bot's runs, frame by frame, wherever they go: doors, sections and the finish.

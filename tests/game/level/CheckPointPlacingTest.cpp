@@ -13,6 +13,8 @@ struct Placing {
     int stagesBefore;  // of the level's own; -1: no checkpoint
 };
 
+void PrintTo(const Placing& p, std::ostream* out) { *out << '"' << p.stageIDs << '"'; }
+
 class CheckPointPlacingTest : public test::GameFixture, public testing::WithParamInterface<Placing> {};
 
 TEST_P(CheckPointPlacingTest, FollowsTheFirstStageThatReachesHalfOfTheLevelAndTenMore) {

@@ -53,6 +53,8 @@ struct GroundCase {
     engine::Vec3 center;  // less the ground's own height
 };
 
+void PrintTo(const GroundCase& c, std::ostream* out) { *out << "the finish at " << c.finishHeading << " degrees"; }
+
 class GroundBorderTest : public test::GameFixture, public testing::WithParamInterface<GroundCase> {};
 
 // Grounds from x -10 to 10 and z 0 to 400: the water is laid 127 back from the finish, along the axis it faces.

@@ -45,6 +45,8 @@ struct Change {
     float live;
 };
 
+void PrintTo(const Change& c, std::ostream* out) { *out << c.value; }
+
 class LiveChangeTest : public LiveCountTest, public testing::WithParamInterface<std::vector<Change>> {};
 
 // From level 1 with 20 live, thresholds 10, 30, 90, and a ceiling of 120
