@@ -3,6 +3,7 @@
 #include "engine/platform/Device.h"
 #include "game/GameFixture.h"
 #include "game/finish/FinishController.h"
+#include "game/finish/FinishManager.h"
 #include "game/flow/Standing.h"
 
 namespace game {
@@ -51,6 +52,26 @@ TEST_F(FinishFlightTest, HoldingStretchesTheFlightAsFarAsTheCharacterLevelAllows
     EXPECT_GT(highHeld.length, lowHeld.length + 5);
     EXPECT_NEAR(highFree.length, lowFree.length, 5);  // without holding, every level comes down about as soon
     EXPECT_NEAR(lowFree.seconds, Standing::kMinFlyDistance / Finish().fallFowardSpeed, 0.3f);
+}
+
+TEST_F(FinishFlightTest, TheFirstCharacterLevelStopsOnTheRampAndIsPaidTheLeast) {
+    StartLevel("LINES");
+    ASSERT_TRUE(RunTo(72));  // past the pickups, before the finish gate
+    while (Visuals().GetCurrentGirlIndex() < 1)
+        Visuals().GotItem(Visuals().GetThreshold(true) - Visuals()._currentLiveCount);
+    while (Visuals().GetCurrentGirlIndex() > 1)
+        Visuals().GotItem(Visuals().GetThreshold(false) - Visuals()._currentLiveCount);
+    Visuals()._currentLiveCount = Visuals().GetThreshold(false) + Visuals().GetCurrentThresholdDifference() * 0.9f;
+    bool flew = false;
+    ASSERT_TRUE(app.AdvanceUntil(
+        [&] {
+            flew |= Finish().IsOnAir();
+            return State() == GameState::FinishSuccess;
+        },
+        90));
+    EXPECT_FALSE(flew);
+    EXPECT_EQ(Gameplay().finishManager->GetMultiplier(Player().node()), 1);
+    EXPECT_EQ(Gameplay().GetGoldCount(), std::max(1.f, std::ceil(Player().currentLevelGold / 10)));
 }
 
 TEST_F(FinishFlightTest, TheFlightCanBeSteered) {
