@@ -2,11 +2,14 @@
 
 #include <set>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/WorldText.h"
 #include "game/GameFixture.h"
 #include "game/doors/ChoiceDoor.h"
 #include "game/doors/ChoiceDoorManager.h"
 #include "game/level/Level.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/ParticleController.h"
 #include "game/ui/progress/CharacterProgressManager.h"
 
 namespace game {
@@ -64,6 +67,10 @@ TEST_F(ChoiceGateTest, EnteringADoorSwitchesToItsSet) {
     EXPECT_TRUE(Visuals().characterSets.at(right)->IsActive());
     EXPECT_FALSE(Visuals().characterSets.at(left)->IsActive());
     EXPECT_EQ(Visuals().GetCurrentGirlIndex(), Visuals().startingIndex);
+    const AudioManager& audio = *AudioManager::Instance;
+    const auto& sound = audio.audiosNew.at(AudioManager::AudioType::CharacterChanged).audioClip;
+    EXPECT_TRUE(audio.audioSource->clip == sound || audio.audioSource2->clip == sound);
+    EXPECT_TRUE(Player().particleController->turnSuccessParticle->IsPlaying());
 }
 
 }  // namespace
