@@ -59,7 +59,8 @@ void VirtualCamera::Frame(std::optional<float> seconds) {
     if (!lookAt) return;
     // Looking at what it follows, the aim trails with it, so that the view slides and does not swing.
     const bool trailing = !onPath && lookAt == follow;
-    const Vec3 aim = (trailing ? anchor_ : lookAt->Position()) + AngleAxis(trailing ? heading_ : HeadingOf(*lookAt), kUp) * lookOffset;
+    const Vec3 aim = (trailing ? anchor_ : lookAt->Position()) +
+                     AngleAxis(trailing ? heading_ : HeadingOf(*lookAt), kUp) * lookOffset;
     node().SetForward(aim - node().Position());
     if (onPath) node().Rotate(dolly->path->Roll(dolly->pathPosition), kForward);
 }
@@ -120,6 +121,17 @@ void CameraBrain::OnCameraUpdate() {
     Show(std::exchange(cutting_, false) ? std::nullopt : std::optional(Time().delta));
 }
 
+namespace {
+
+/// Where a shot's line of sight passes its target.
+std::optional<Vec3> AimOf(const VirtualCamera& shot) {
+    if (!shot.lookAt) return std::nullopt;
+    const Node& view = shot.node();
+    return view.Position() + view.Forward() * std::max(glm::distance(view.Position(), shot.lookAt->Position()), 1.f);
+}
+
+}  // namespace
+
 void CameraBrain::Show(std::optional<float> seconds) {
     for (Ref<VirtualCamera> shot : Shared<Shots>()) {
         if (shot && shot->IsRunning()) shot->Frame(seconds);
@@ -130,22 +142,43 @@ void CameraBrain::Show(std::optional<float> seconds) {
 
     for (Layer& layer : layers_) {
         // A shot that is gone holds its last pose until it has been blended away.
-        if (layer.shot) layer = {layer.shot, layer.progress, layer.shot->node().Position(), layer.shot->node().Rotation(), layer.shot->fieldOfView};
+        if (layer.shot)
+            layer = {layer.shot,
+                     layer.progress,
+                     layer.shot->node().Position(),
+                     layer.shot->node().Rotation(),
+                     layer.shot->fieldOfView,
+                     AimOf(*layer.shot)};
         const bool blends = seconds && layer.shot && layer.shot->blendSeconds > 0;
         layer.progress = blends ? layer.progress + *seconds / layer.shot->blendSeconds : 1;
     }
-    const auto arrived = std::find_if(layers_.rbegin(), layers_.rend(), [](const Layer& layer) { return layer.progress >= 1; });
+    const auto arrived =
+        std::find_if(layers_.rbegin(), layers_.rend(), [](const Layer& layer) { return layer.progress >= 1; });
     if (arrived != layers_.rend()) layers_.erase(layers_.begin(), arrived.base() - 1);
 
     Layer view = layers_.front();
     for (const Layer& layer : layers_) {
         const float weight = Eased(Ease::InOutSine, layer.progress);
-        view.position = Lerp(view.position, layer.position, weight);
-        // Blending the angles keeps the horizon level.
-        Vec3 angles = EulerAngles(view.rotation);
-        const Vec3 wanted = EulerAngles(layer.rotation);
-        for (int i = 0; i < 3; ++i) angles[i] += WrapAngle(wanted[i] - angles[i]) * weight;
-        view.rotation = Euler(angles);
+        if (view.aim && layer.aim) {
+            // Between two shots of something, the view circles it, keeping it in sight and at a distance.
+            const Vec3 from = view.position - *view.aim, to = layer.position - *layer.aim;
+            const float fromHeading = glm::degrees(std::atan2(from.x, from.z));
+            const float heading = fromHeading + WrapAngle(glm::degrees(std::atan2(to.x, to.z)) - fromHeading) * weight;
+            const float reach = Lerp(glm::length(Vec2(from.x, from.z)), glm::length(Vec2(to.x, to.z)), weight);
+            const Vec3 offset(std::sin(glm::radians(heading)) * reach, Lerp(from.y, to.y, weight),
+                              std::cos(glm::radians(heading)) * reach);
+            view.aim = Lerp(*view.aim, *layer.aim, weight);
+            view.position = *view.aim + offset;
+            view.rotation = LookRotation(-offset);
+        } else {
+            view.position = Lerp(view.position, layer.position, weight);
+            // Blending the angles keeps the horizon level.
+            Vec3 angles = EulerAngles(view.rotation);
+            const Vec3 wanted = EulerAngles(layer.rotation);
+            for (int i = 0; i < 3; ++i) angles[i] += WrapAngle(wanted[i] - angles[i]) * weight;
+            view.rotation = Euler(angles);
+            view.aim = weight >= 1 ? layer.aim : std::nullopt;
+        }
         view.fieldOfView = Lerp(view.fieldOfView, layer.fieldOfView, weight);
     }
     node().SetPosition(view.position);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -100,6 +102,7 @@ private:
         Vec3 position{0};
         Quat rotation = kNoRotation;
         float fieldOfView = 60;
+        std::optional<Vec3> aim;  // the point that a shot with something to look at keeps in the middle
     };
 
     void Show(std::optional<float> seconds);

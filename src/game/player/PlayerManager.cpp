@@ -87,11 +87,13 @@ void PlayerManager::ListenToDetector() {
     detector.OnGetFriend.Subscribe(this, &PlayerManager::AddFollower);
     detector.StairEntered.Subscribe(this, &PlayerManager::OnStairEntered);
     detector.FinishRampEntered.Subscribe(this, &PlayerManager::OnFinishRampEntered);
-    detector.MultipleWayEntered.Subscribe(this, [this](MultipleWay& way) { multipleWayController->OnEnterMultipleWay(way); });
+    detector.MultipleWayEntered.Subscribe(this,
+                                          [this](MultipleWay& way) { multipleWayController->OnEnterMultipleWay(way); });
     detector.OnPitObjectCollected.Subscribe(this, &PlayerManager::OnCollectContinues);
     detector.FinishDoorEntered.Subscribe(this, &PlayerManager::OnFinishDoorEntered);
     detector.PreDoorEntered.Subscribe(this, &PlayerManager::PreDoorEntered);
-    detector.YatchPointerEntered.Subscribe(this, [this](YatchPointer& pointer) { finishWayController->SetYatchPointer(pointer); });
+    detector.YatchPointerEntered.Subscribe(
+        this, [this](YatchPointer& pointer) { finishWayController->SetYatchPointer(pointer); });
     detector.RuloControllerEntered.Subscribe(this, &PlayerManager::OnRuloControlEntered);
     detector.RuloStageEntered.Subscribe(this, &PlayerManager::OnRuloStageEntered);
     detector.SkateEntered.Subscribe(this, [this](Stage& stage) { skateController->OnEnterSkateWay(stage); });
@@ -251,7 +253,8 @@ void PlayerManager::GetCollectable(CollectItem& item) {
         PlayHubSound(AudioManager::AudioType::HitEnemy);
         playerAnimationController->OnHitHumanoid(item.itemType == CollectItem::ItemType::OutItem);
         playerInputController->SpeedDown();
-        Delay(kHumanoidSlowSeconds, [this] { playerInputController->SpeedUp(); }, engine::Clock::Real);
+        Delay(
+            kHumanoidSlowSeconds, [this] { playerInputController->SpeedUp(); }, engine::Clock::Real);
     }
     Run(OnGetCollectible(item.value, 0, true));
 }
@@ -282,7 +285,8 @@ void PlayerManager::EnteredDoor(DoorBase& door) {
     } else if (door.GetDoorType() == DoorBase::DoorType::Normal) {
         currentgoodComboMultiplier = 1;
         Run(OnGetCollectible(door.value, 0, true));
-        PlayHubSound(door.value > 0 ? AudioManager::AudioType::ItemCollectGood : AudioManager::AudioType::ItemCollectBad);
+        PlayHubSound(door.value > 0 ? AudioManager::AudioType::ItemCollectGood
+                                    : AudioManager::AudioType::ItemCollectBad);
     } else {
         playerAnimationController->StopUpLayer();
         if (door.GetDoorType() == DoorBase::DoorType::Effect) particleController->PlayTurnParticle(door.value > 0);
@@ -295,6 +299,7 @@ void PlayerManager::ChooseCharacter(CharacterType character) {
     visualController->ChangeCharacterSet(character);
     playerAnimationController->ChangingCharacterTurn();
     particleController->turnSuccessParticle->Play();
+    PlayHubSound(AudioManager::AudioType::CharacterChanged);  // every gate answers with a sound
     VibrationManager::instance->StartHaptic(engine::Haptic::Selection);
     playerUI->OpenProgressBar();
     propController->CurrentCharacter = character;

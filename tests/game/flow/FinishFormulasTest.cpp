@@ -14,6 +14,8 @@ struct StandingFigures {
     float ruloRatio;
 };
 
+void PrintTo(const StandingFigures& f, std::ostream* out) { *out << "level " << f.index << " at " << f.percent; }
+
 class FinishFormulasTest : public testing::TestWithParam<StandingFigures> {};
 
 TEST_P(FinishFormulasTest, GiveTheFiguresOfTheStanding) {

@@ -95,6 +95,8 @@ struct BadProgress {
     int expectedIndex;  // -1: any, drawn at random
 };
 
+void PrintTo(const BadProgress& p, std::ostream* out) { *out << p.name; }
+
 class BadStoredProgressTest : public LevelProgressTest, public testing::WithParamInterface<BadProgress> {};
 
 TEST_P(BadStoredProgressTest, StartsAtAPlayableLevel) {

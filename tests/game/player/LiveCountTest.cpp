@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Device.h"
 #include "game/GameFixture.h"
 #include "game/flow/ABController.h"
 
@@ -44,6 +45,8 @@ struct Change {
     float live;
 };
 
+void PrintTo(const Change& c, std::ostream* out) { *out << c.value; }
+
 class LiveChangeTest : public LiveCountTest, public testing::WithParamInterface<std::vector<Change>> {};
 
 // From level 1 with 20 live, thresholds 10, 30, 90, and a ceiling of 120
@@ -72,6 +75,22 @@ INSTANTIATE_TEST_SUITE_P(
         // A change of 0 only clamps
         std::vector<Change>{{0, false, 1, 20}}));
 
+class ComboTest : public test::GameFixture {};
+
+TEST_F(ComboTest, GainsInARowCountOnceTwiceAndThriceUntilALossOrAPause) {
+    StartLevel("LINES");
+    PlayerManager& player = Player();
+    EXPECT_FLOAT_EQ(player.ComboValue(5), 5);
+    EXPECT_FLOAT_EQ(player.ComboValue(5), 10);
+    EXPECT_FLOAT_EQ(player.ComboValue(5), 15);
+    EXPECT_FLOAT_EQ(player.ComboValue(-2), -2);
+    EXPECT_FLOAT_EQ(player.ComboValue(5), 5);
+    EXPECT_FLOAT_EQ(player.ComboValue(5), 10);
+
+    app.Advance(player.comboTimeBetween + 0.1f);
+    EXPECT_FLOAT_EQ(player.ComboValue(5), 5);
+}
+
 class BorderTest : public test::GameFixture {};
 
 TEST_F(BorderTest, ARoadOfFiveKeepsTheRunnerWithinTwoPointThreeOfTheMiddle) {
@@ -84,6 +103,26 @@ TEST_F(BorderTest, ARoadOfFiveKeepsTheRunnerWithinTwoPointThreeOfTheMiddle) {
         app.Advance(1);
         EXPECT_NEAR(Controller().targetMotion, std::clamp(wanted, -2.3f, 2.3f), 0.01f) << wanted;
     }
+}
+
+TEST_F(BorderTest, ADragMovesTheRunnerAtOnceAndHalfAsFarAtHalfSpeed) {
+    StartLevel("LINES");
+    ASSERT_TRUE(RunTo(31));
+    const engine::Vec2 middle = engine::Screen().size / 2.f;
+    const float tenth = engine::Screen().size.x / 10;
+    // A tenth of the screen is 0.1 of 2.2 road widths
+    const float expected =
+        0.1f * (Controller().maxX - Controller().minX) * ABController::instance->currentTurnSensitivity;
+
+    app.Press(middle);
+    app.MoveTo(middle + engine::Vec2(tenth, 0));
+    EXPECT_NEAR(Controller().targetMotion, expected, 1e-3f);
+    EXPECT_GT(Controller().currentMotion, 0);
+
+    Controller().SpeedDown();
+    app.MoveTo(middle);
+    EXPECT_NEAR(Controller().targetMotion, expected / 2, 1e-3f);
+    app.Release();
 }
 
 }  // namespace
