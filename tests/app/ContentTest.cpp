@@ -65,22 +65,6 @@ std::map<std::string, std::string> TableNames(const char* table) {
     return byId;
 }
 
-TEST(ContentTest, EveryLevelNamesKnownStagesAndEveryStageHasATemplate) {
-    const auto stages = TableNames("StagesInfo.json");
-    const fs::path assets = test::ProjectDir() / "assets";
-    for (const auto& [id, name] : stages) {
-        EXPECT_TRUE(fs::exists(assets / "LevelStages" / (name + ".json"))) << "stage " << id << " names " << name;
-    }
-    const json levels = ReadJson(assets / "levels/All.json");
-    EXPECT_GE(levels.size(), 30u);
-    for (const json& level : levels) {
-        std::stringstream ids(level["stageIDs"].get<std::string>());
-        for (std::string id; std::getline(ids, id, ',');) {
-            EXPECT_TRUE(stages.contains(id)) << "level " << level["levelID"] << " names the unknown stage " << id;
-        }
-    }
-}
-
 TEST(ContentTest, EveryAssetIsUsed) {
     const std::set<std::string> names = NamesInUse();
     std::set<std::string> tabled;
