@@ -25,8 +25,8 @@ protected:
     }
 
     marketing::AppsflyerAppTrackingPlatform& Start(bool dataSharable = true) {
-        platform = std::make_unique<marketing::AppsflyerAppTrackingPlatform>(sdk, settings,
-                                                                              marketing::MarketingSDK::DataCollectionManager());
+        platform = std::make_unique<marketing::AppsflyerAppTrackingPlatform>(
+            sdk, settings, marketing::MarketingSDK::DataCollectionManager());
         platform->Initialize(dataSharable);
         return *platform;
     }
@@ -69,7 +69,8 @@ TEST_F(AttributionTest, TokensAndConversionData) {
     platform->TrackBannerImpressionEvent();
     EXPECT_THAT(service.calls, ElementsAre("SendEvent(tn_rew_imp, {af_quantity=1})"));
 
-    auto& handler = *sdk.node().Find(marketing::AppsflyerConversionEventHandler::ObjectName)
+    auto& handler = *sdk.node()
+                         .Find(marketing::AppsflyerConversionEventHandler::ObjectName)
                          ->Get<marketing::AppsflyerConversionEventHandler>();
     handler.onConversionDataSuccess(R"({"af_status": "Organic", "media_source": "net", "adset": "s"})");
     const auto data = platform->AppTrackingConversionData();
@@ -137,10 +138,10 @@ protected:
             response.set_content(answer, "application/json");
         });
         DefineSettings({{"GDPRLocationUrl", location.Start()}});
-        platform.OnGDPRComplianceResult.Subscribe(&root, [this](marketing::GDPRComplianceResult result,
-                                                                marketing::Text country) {
-            results.push_back(marketing::NameOf(result) + " " + country);
-        });
+        platform.OnGDPRComplianceResult.Subscribe(
+            &root, [this](marketing::GDPRComplianceResult result, marketing::Text country) {
+                results.push_back(marketing::NameOf(result) + " " + country);
+            });
     }
 };
 
