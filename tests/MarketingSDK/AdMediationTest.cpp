@@ -207,5 +207,23 @@ TEST_F(ImpressionReportTest, ThreeRefusalsDropTheReport) {
     EXPECT_EQ(app.log.Count("Error message: "), 3);
 }
 
+TEST_F(AdMediationTest, AStalledCollectorHoldsUpNoFrameAndNoQuit) {
+    LoopbackServer stalled;
+    std::atomic<bool> asked = false;
+    stalled.server.Get("/", [&](const httplib::Request&, httplib::Response&) {
+        asked = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    });
+    settings.ImpressionReportUrl = stalled.Start();
+    Make();
+    service.OnImpressionSuccess(Impression("interstitial"));
+    ASSERT_TRUE(app.WaitUntil([&] { return asked.load(); }));
+    const auto start = std::chrono::steady_clock::now();
+    app.Advance(5);
+    platform.reset();
+    app.Quit();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
 }  // namespace
 }  // namespace test
