@@ -65,7 +65,7 @@ void GameAnalyticsPlatform::Initialize(bool dataSharable) {
         _service.useManualBuild = false;
     }
     _service.Initialize();
-    MonoHandler.Run(FinishInitializeNextFrame());
+    Run(FinishInitializeNextFrame());
 }
 
 engine::Routine GameAnalyticsPlatform::FinishInitializeNextFrame() {

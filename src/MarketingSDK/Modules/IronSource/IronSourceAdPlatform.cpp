@@ -314,7 +314,7 @@ void IronSourceAdPlatform::ImpressionSuccess(const IronSourceImpressionData& dat
         case AdType::Interstitial: OnInterstitialImpression(data.adUnit, info); break;
         case AdType::Rewarded: OnRewardedImpression(data.adUnit, info); break;
     }
-    MonoHandler.Run(SendImpressionReport(info));
+    Run(SendImpressionReport(info));  // ends with this platform
 }
 
 engine::Routine IronSourceAdPlatform::SendImpressionReport(AdInfo info) {
@@ -358,7 +358,7 @@ void IronSourceAdPlatform::SendAdInfoToServer(const AdInfo& info, std::function<
                       "SendAdInfoToServer");
         onComplete(false);
     };
-    TervalonHttpClient::Get(MonoHandler, JoinUrl(Settings.ImpressionReportUrl, "/") + ImpressionQuery(info), report,
+    TervalonHttpClient::Get(*this, JoinUrl(Settings.ImpressionReportUrl, "/") + ImpressionQuery(info), report,
                             {.timeout = ReportTimeoutSeconds});
 }
 
