@@ -147,10 +147,10 @@ TEST_F(AdMediationTest, TheReportQueryEncodesEveryValue) {
 /// A collector that refuses as many reports as it is told to.
 class ImpressionReportTest : public AdMediationTest {
 protected:
-    LoopbackServer collector;
     std::mutex lock;
     std::vector<httplib::Params> received;
     int refusals = 0;
+    LoopbackServer collector;  // last, so that it stops first
 
     ImpressionReportTest() {
         collector.server.Get("/", [this](const httplib::Request& request, httplib::Response& response) {
@@ -208,8 +208,8 @@ TEST_F(ImpressionReportTest, ThreeRefusalsDropTheReport) {
 }
 
 TEST_F(AdMediationTest, AStalledCollectorHoldsUpNoFrameAndNoQuit) {
-    LoopbackServer stalled;
     std::atomic<bool> asked = false;
+    LoopbackServer stalled;
     stalled.server.Get("/", [&](const httplib::Request&, httplib::Response&) {
         asked = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));

@@ -126,8 +126,8 @@ TEST_F(InGameAdvertTest, ChannelsAreLookedUpByName) {
 /// The consent-location platform against a loopback location service.
 class ConsentLocationTest : public SdkTest {
 protected:
-    LoopbackServer location;
     std::string answer;
+    LoopbackServer location;  // stops before the answer ends
     engine::Object root;
     marketing::Settings settings;
     marketing::TervalonGDPRPlatform platform{root, settings};

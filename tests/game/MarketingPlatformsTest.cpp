@@ -50,10 +50,10 @@ constexpr const char* kProduction = "Tervalon.MarketingSDK.Production.";
 /// The game with every production platform named in its settings. The services' stand-ins answer as the test says.
 class MarketingPlatformsTest : public GameFixture {
 protected:
-    Loopback location, collector;
     std::mutex lock;
     std::vector<std::string> reports;
     bool gdprApplies = false;
+    Loopback location, collector;  // after what they answer with, so that they stop first
     std::map<std::string, std::string> remoteValues{{"CheckPointInterstitialCooldown", "45"}};
     bool answerFetch = true;
 
