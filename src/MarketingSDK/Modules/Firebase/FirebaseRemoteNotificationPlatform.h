@@ -11,7 +11,7 @@ class LineItemAdminPanelItem;
 class FirebaseRemoteNotificationPlatform : public RemoteNotificationPlatformBase {
 public:
     static constexpr const char* AdminPanelItemTitle = "Firebase Messaging Token";
-    static constexpr const char* AndroidCustomActivity = "com.google.firebase.MessagingUnityPlayerActivity";
+    static constexpr const char* AndroidCustomActivity = "com.tervalon.engine.MessagingActivity";  // opens on a tap
 
     FirebaseRemoteNotificationPlatform(engine::Object& monoHandler, marketing::Settings& settings, bool isEnabled);
 
