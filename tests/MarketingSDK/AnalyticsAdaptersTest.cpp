@@ -288,6 +288,19 @@ TEST_F(GameAnalyticsTest, AdvertStepsAreAdEvents) {
                                            "NewDesignEvent(InterstitialMissedOpportunity)"));
 }
 
+TEST_F(GameAnalyticsTest, TheIntegrationCheckNamesWhatIsMissing) {
+    marketing::GameAnalyticsIntegrationCheck check;
+    EXPECT_FALSE(check.IsShouldIntegrationCheck(settings));
+    settings.AnalyticsPlatformTypeName = {marketing::GameAnalyticsPlatform::FullTypeName};
+    ASSERT_TRUE(check.IsShouldIntegrationCheck(settings));
+    settings.SDKConfigs.GameAnalyticsAndroidGameKey = "game";
+    service.android->gameKey = "game";
+    std::vector<std::string> messages;
+    for (const auto& message : check.IntegrationCheck(settings)) messages.push_back(message.description);
+    EXPECT_THAT(messages, ElementsAre("GameAnalytics Android Secret Key can not be empty.",
+                                      "GameAnalytics Settings: Android secret key can not be empty."));
+}
+
 // The social network's app events
 
 class FacebookTest : public AdapterTest {
