@@ -10,6 +10,8 @@
 #include "MarketingSDK/Core/UI/PrivacyPolicyPanel.h"
 #include "MarketingSDK/Dummy/DummyPlatforms.h"
 #include "MarketingSDK/Dummy/PlaceholderAds.h"
+#include "MarketingSDK/Modules/AppsFlyer/AppsFlyerService.h"
+#include "MarketingSDK/Modules/ProductionPlatforms.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -31,7 +33,10 @@ void RegisterTypes() {
     RegisterRemoteConfig<NotificationRemoteConfigs>();
 
     BindService<ReviewService, LocalReviewService>();
+    engine::RegisterComponent<AppsflyerConversionEventHandler>("AppsflyerConversionEventHandler");
+
     RegisterDummyPlatforms();
+    RegisterProductionPlatforms();
 }
 
 }  // namespace marketing

@@ -18,7 +18,7 @@ protected:
     int status = 200;
     std::string body = R"({"gdpr_applies": true, "country_code": "DE"})";
     std::chrono::milliseconds stall{0};
-    LoopbackServer location;  // last, so that it stops before what its handler reads is gone
+    LoopbackServer location;  // last, so that it stops before what it answers with ends
 
     LocationTest() {
         location.server.Get("/gdpr", [this](const httplib::Request&, httplib::Response& response) {
@@ -107,9 +107,9 @@ TEST_F(LocationTest, AStalledServerTimesOutAsAFailure) {
 
 class GraphQLTest : public SdkTest {
 protected:
-    LoopbackServer backend;
     engine::Object owner;
     std::string authorization, query;
+    LoopbackServer backend;  // last, so that it stops first
 
     using Result = marketing::GraphQL::Result;
 

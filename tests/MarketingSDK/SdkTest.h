@@ -53,7 +53,7 @@ protected:
     /// The shipped settings with these fields changed.
     static void DefineSettings(const nlohmann::json& changes) {
         auto settings = nlohmann::json::parse(*engine::Assets().ReadText("MarketingSettings.json"));
-        settings.merge_patch(changes);
+        if (!changes.is_null()) settings.merge_patch(changes);
         engine::Assets().Define("MarketingSettings", settings.dump());
     }
 
