@@ -48,6 +48,8 @@ void SetAside(const fs::path& damaged) {
     for (int number = 2; fs::exists(aside, error); ++number)
         aside = fmt::format("{}.damaged{}", damaged.string(), number);
     fs::rename(damaged, aside, error);
+    if (error) fs::copy_file(damaged, aside, error);  // a copy still keeps it from being overwritten
+    if (error) return log::Error("{} is damaged and could not be kept: {}", damaged.string(), error.message());
     log::Warning("{} is damaged and is kept as {}", damaged.string(), aside.filename().string());
 }
 
