@@ -107,7 +107,8 @@ void FileSystemEventCacher::FetchCachedFiles() {
 void FileSystemEventCacher::SetCurrentEventCacheFilePath() {
     PulsegramLogs::Info("Events file name updated", TAG);
     // Two rotations within one second must not share a file: the later one takes the next free number.
-    for (std::int64_t number = UtcSecondsNow();; ++number) {
+    // Numbers below the last one taken are not tried again, or a long backlog would be walked at every rotation.
+    for (std::int64_t number = std::max(UtcSecondsNow(), lastNumber_ + 1);; ++number) {
         const fs::path candidate = rootDir_ / ("events_" + std::to_string(number) + ".dat");
         std::error_code error;
         const bool inUse = candidate == currentEventCacheFilePath_ ||
@@ -115,6 +116,8 @@ void FileSystemEventCacher::SetCurrentEventCacheFilePath() {
                            std::ranges::find(cachedFiles_, candidate) != cachedFiles_.end();
         if (inUse) continue;
         currentEventCacheFilePath_ = candidate;
+        lastNumber_ = number;
+        currentListed_ = false;
         eventCountInFile_ = 0;
         return;
     }
@@ -131,8 +134,10 @@ void FileSystemEventCacher::CacheEvent(const Json& event) {
     const std::lock_guard lock(mutex_);
     AppendStringToFile(currentEventCacheFilePath_, line);
     ++eventCountInFile_;
-    if (std::ranges::find(cachedFiles_, currentEventCacheFilePath_) == cachedFiles_.end()) {
+    // A new name is never listed, so one flag does what a walk of a long backlog's list would.
+    if (!currentListed_) {
         cachedFiles_.push_back(currentEventCacheFilePath_);
+        currentListed_ = true;
     }
     if (eventCountInFile_ > maxEventCountInFile_) SetCurrentEventCacheFilePath();
 }

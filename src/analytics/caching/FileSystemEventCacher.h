@@ -50,6 +50,8 @@ private:
 
     mutable std::mutex mutex_;  // guards what follows
     std::filesystem::path currentEventCacheFilePath_;
+    std::int64_t lastNumber_ = 0;  // in the name of the current file
+    bool currentListed_ = false;   // the current file is in `cachedFiles_`
     int eventCountInFile_ = 0;
     std::vector<std::filesystem::path> cachedFiles_;  // oldest first
 };

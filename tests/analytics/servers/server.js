@@ -15,7 +15,7 @@ const POOL = REGION + ':pool';
 
 const state = {
     credentials: new Map(),  // access key -> {secret, token, expiration}
-    faults: {configFailures: 0, streamFailures: 0, throttles: 0, reject: [], stall: false, ttl: 3600,
+    faults: {configFailures: 0, outages: 0, streamFailures: 0, throttles: 0, reject: [], stall: false, ttl: 3600,
              expireAll: false, deadRegionFirst: false},
     counts: {config: 0, pings: 0, getId: 0, credentials: 0, stream: 0, badSignature: 0, expired: 0},
 };
@@ -67,9 +67,13 @@ function checkSignature(request, body) {
     }
     const headers = {};
     for (const name of names) headers[name] = request.headers[name];
-    const expected = aws4.sign({host: request.headers.host, path: request.url, method: request.method, service,
-                                region, body, headers, doNotModifyHeaders: true},
-                               {accessKeyId: accessKey, secretAccessKey: issued.secret, sessionToken: issued.token});
+    // Signed at the moment the request names, not at the moment it is checked, which may be a second later.
+    const signer = new aws4.RequestSigner({host: request.headers.host, path: request.url, method: request.method,
+                                           service, region, body, headers, doNotModifyHeaders: true},
+                                          {accessKeyId: accessKey, secretAccessKey: issued.secret,
+                                           sessionToken: issued.token});
+    signer.datetime = request.headers['x-amz-date'] || '';
+    const expected = signer.sign();
     if (expected.headers.Authorization !== authorization) {
         state.counts.badSignature++;
         return {status: 400, type: 'InvalidSignatureException'};
@@ -83,6 +87,10 @@ async function stream(request, response, streamPort) {
     const refused = checkSignature(request, body);
     if (refused) return send(response, refused.status, {__type: refused.type, message: 'refused'});
     if (state.faults.stall) return;  // never answers
+    if (state.faults.outages > 0) {
+        state.faults.outages--;
+        return request.socket.destroy();  // the connection drops before any answer
+    }
     if (state.faults.streamFailures > 0) {
         state.faults.streamFailures--;
         return send(response, 500, {__type: 'InternalFailure', message: 'injected'});
