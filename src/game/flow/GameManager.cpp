@@ -67,7 +67,8 @@ void GameManager::OnCreate() {
     gameplayController->levelManager->InitLevelManager();
     gameplayController->InitFinish();
     FillHomeLevels();
-    engine::DebugConsole().OnVisibilityChanged.Subscribe(this, [](bool shown) { engine::Time().scale = shown ? 0 : 1; });
+    engine::DebugConsole().OnVisibilityChanged.Subscribe(this,
+                                                         [](bool shown) { engine::Time().scale = shown ? 0 : 1; });
     marketing::MarketingSDK::Analytics().UpdateLevel(gameplayController->levelManager->GetTotalLevelCount());
 }
 
@@ -231,8 +232,10 @@ void GameManager::GotNickname(const std::string& nickname) { gameplayController-
 bool GameManager::IsVibrationEnabled() const { return engine::Prefs().GetInt(kVibrationKey, 1) == 1; }
 
 void GameManager::SetVibrationEnabled(bool enabled) {
-    if (enabled == IsVibrationEnabled()) return;
-    engine::Prefs().SetInt(kVibrationKey, enabled);
+    // Compared with what is stored, so that "off" over an odd stored value writes a plain 0.
+    const int value = enabled ? 1 : 0;
+    if (engine::Prefs().GetInt(kVibrationKey, 1) == value) return;
+    engine::Prefs().SetInt(kVibrationKey, value);
     VibrationSettingChanged(enabled);
 }
 

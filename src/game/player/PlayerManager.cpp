@@ -87,13 +87,11 @@ void PlayerManager::ListenToDetector() {
     detector.OnGetFriend.Subscribe(this, &PlayerManager::AddFollower);
     detector.StairEntered.Subscribe(this, &PlayerManager::OnStairEntered);
     detector.FinishRampEntered.Subscribe(this, &PlayerManager::OnFinishRampEntered);
-    detector.MultipleWayEntered.Subscribe(this,
-                                          [this](MultipleWay& way) { multipleWayController->OnEnterMultipleWay(way); });
+    detector.MultipleWayEntered.Subscribe(this, &PlayerManager::OnMultipleWayEntered);
     detector.OnPitObjectCollected.Subscribe(this, &PlayerManager::OnCollectContinues);
     detector.FinishDoorEntered.Subscribe(this, &PlayerManager::OnFinishDoorEntered);
     detector.PreDoorEntered.Subscribe(this, &PlayerManager::PreDoorEntered);
-    detector.YatchPointerEntered.Subscribe(
-        this, [this](YatchPointer& pointer) { finishWayController->SetYatchPointer(pointer); });
+    detector.YatchPointerEntered.Subscribe(this, &PlayerManager::OnYatchPointerEntered);
     detector.RuloControllerEntered.Subscribe(this, &PlayerManager::OnRuloControlEntered);
     detector.RuloStageEntered.Subscribe(this, &PlayerManager::OnRuloStageEntered);
     detector.SkateEntered.Subscribe(this, [this](Stage& stage) { skateController->OnEnterSkateWay(stage); });
@@ -414,6 +412,10 @@ void PlayerManager::PreDoorEntered() {
     playerAnimationController->StopUpLayer();
     if (GetCharacterStatusIndex() == 0) PlayerFailed();
 }
+
+void PlayerManager::OnMultipleWayEntered(MultipleWay& way) { multipleWayController->OnEnterMultipleWay(way); }
+
+void PlayerManager::OnYatchPointerEntered(YatchPointer& pointer) { finishWayController->SetYatchPointer(pointer); }
 
 void PlayerManager::OnFinishRampEntered(FinishRamp& ramp) {
     StagesCompleted();

@@ -23,6 +23,7 @@ class FinishDoor;
 class FinishRamp;
 class Follower;
 class MiniGameController;
+class MultipleWay;
 class MultipleWayController;
 class ParticleController;
 class PlayerAnimationController;
@@ -36,6 +37,7 @@ class SkateController;
 class Stair;
 class StairController;
 class VisualController;
+class YatchPointer;
 
 /// The player's hub: turns each thing the player runs into into the game's reaction, and tells the level flow.
 class PlayerManager : public engine::Component {
@@ -141,6 +143,8 @@ private:
     void OnFinishDoorEntered(FinishDoor& door);
     void PreDoorEntered();
     void OnFinishRampEntered(FinishRamp& ramp);
+    void OnMultipleWayEntered(MultipleWay& way);
+    void OnYatchPointerEntered(YatchPointer& pointer);
     void OnRuloStageEntered();
     void OnRuloControlEntered(RuloController& rulo);
 

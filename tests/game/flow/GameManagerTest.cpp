@@ -64,6 +64,8 @@ TEST_F(GameManagerTest, VibrationIsOnOnlyForAStoredOne) {
         EXPECT_EQ(Game().IsVibrationEnabled(), enabled) << stored;
         EXPECT_EQ(engine::Device().hapticsEnabled, enabled) << stored;
     }
+    Game().SetVibrationEnabled(false);  // over the stored 2, which already reads as off
+    EXPECT_EQ(engine::Prefs().GetInt("IsVibrationEnabled"), 0);
     Game().SetVibrationEnabled(true);
     EXPECT_EQ(engine::Prefs().GetInt("IsVibrationEnabled"), 1);
     EXPECT_TRUE(engine::Device().hapticsEnabled);
