@@ -26,7 +26,7 @@ void ChoiceDoorManager::InitDoorManager() {
         engine::log::Info("random list : {}", names.emplace_back(SetNameOf(*character)));
     }
     auto left = CharacterProgressManager::instance->GetNewlyOpenIfExist();
-    engine::log::Info("forcedItem : {}", left ? SetNameOf(*left) : "no forced item");
+    engine::log::Info("{}", left ? "forcedItem : " + SetNameOf(*left) : "no forced item");
     if (unlocked.empty()) return;
 
     UsedList<std::string> usedTypes("ChoiceDoorManagerUsedTypesV2");

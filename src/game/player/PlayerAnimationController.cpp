@@ -28,7 +28,8 @@ void PlayerAnimationController::Describe(engine::Fields<PlayerAnimationControlle
 
 void PlayerAnimationController::OnUpdate() {
     if (isFinishActive) {
-        currentDownState = engine::MoveTowards(currentDownState, targetDownState, kAnimationBlendSpeed * engine::Time().delta);
+        currentDownState =
+            engine::MoveTowards(currentDownState, targetDownState, kAnimationBlendSpeed * engine::Time().delta);
         animator->SetFloat("FinishDownState", currentDownState);
     }
     if (_forceToLayer) {
@@ -60,6 +61,7 @@ void PlayerAnimationController::StopWalk() {
 void PlayerAnimationController::ContinueWalk() {
     StartWalk();
     CloseProps();
+    animator->Trigger("Walk");  // once more, for a state that let the first one pass
 }
 
 void PlayerAnimationController::CloseProps() {
@@ -144,7 +146,8 @@ void PlayerAnimationController::StartFinishControl() {
     });
 }
 
-void PlayerAnimationController::OpenBaloon(std::string_view trigger, engine::Ref<engine::Node> held, std::function<void()> opened) {
+void PlayerAnimationController::OpenBaloon(std::string_view trigger, engine::Ref<engine::Node> held,
+                                           std::function<void()> opened) {
     isLayerActive = false;
     SetBaloonOffset(0);
     animator->Trigger(trigger);
