@@ -6,6 +6,16 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+namespace {
+
+/// Lists of changed components kept from one activation to the next, so that switching nodes on and off while a level
+/// runs allocates nothing. Activations nest when a component's calls switch other nodes, so each takes its own.
+std::vector<std::vector<Ref<Component>>>& SpareChangeLists() {
+    static std::vector<std::vector<Ref<Component>>> lists;
+    return lists;
+}
+
+}  // namespace
 
 Node::~Node() {
     for (Node* child : children_) delete child;
@@ -75,9 +85,16 @@ void Node::SetActive(bool active) {
 void Node::RefreshActive() {
     const bool active = active_ && !destroyed_ && parent_->activeInHierarchy_;
     if (active == activeInHierarchy_) return;
+    auto& spare = SpareChangeLists();
     std::vector<Ref<Component>> changed;
+    if (!spare.empty()) {
+        changed = std::move(spare.back());
+        spare.pop_back();
+    }
     SpreadActive(active, changed);
     CurrentScene().Refresh(changed);
+    changed.clear();
+    spare.push_back(std::move(changed));
 }
 
 void Node::SpreadActive(bool active, std::vector<Ref<Component>>& changed) {

@@ -77,7 +77,8 @@ void Scene::Shut(Component& component) {
 
 void Scene::StartNewcomers() {
     while (!unstarted_.empty()) {
-        std::vector<Entry> batch = std::exchange(unstarted_, {});
+        // The two lists trade places, so that both keep their room; a nested call finds the spare one empty.
+        std::vector<Entry> batch = std::exchange(unstarted_, std::move(spareUnstarted_));
         std::sort(batch.begin(), batch.end());
         for (const Entry& entry : batch) {
             Component* component = entry.component.Get();
@@ -85,6 +86,8 @@ void Scene::StartNewcomers() {
                 CallGuarded(*component, &Component::OnStart);
             }
         }
+        batch.clear();
+        spareUnstarted_ = std::move(batch);
     }
 }
 

@@ -70,6 +70,7 @@ private:
     std::string name_;
     std::uint64_t nextSerial_ = 0;
     std::vector<Entry> unstarted_;
+    std::vector<Entry> spareUnstarted_;
     std::array<StepList, 5> steps_;
     std::vector<Ref<Node>> doomed_;
     std::vector<std::unique_ptr<Object>> remains_;
