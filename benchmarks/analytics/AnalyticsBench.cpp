@@ -11,6 +11,7 @@
 #include "MarketingSDK/Core/MarketingSDK.h"
 #include "MarketingSDK/Core/Settings.h"
 #include "MarketingSDK/Register.h"
+#include "analytics/Register.h"
 #include "analytics/core/Pulsegram.h"
 #include "analytics/core/PulsegramAnalyticsPlatform.h"
 #include "support/TestApp.h"

@@ -20,6 +20,7 @@
 
 #include "app/Modules.h"
 #include "engine/Register.h"
+#include "engine/core/Object.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FrameStats.h"
@@ -60,12 +61,6 @@ double Percentile(std::vector<double> values, double share) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
     return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
-}
-
-int CountNodes(const engine::Node& node) {
-    int count = 1;
-    for (const engine::Node* child : node.Children()) count += CountNodes(*child);
-    return count;
 }
 
 int RunClear(int frames) {
@@ -149,7 +144,7 @@ int RunDraw(int frames) {
 struct Stretch {
     std::vector<double> times;
     double megabytes = 0;
-    int nodes = 0;
+    int objects = 0;  // engine objects alive: nodes, components and what else derives from Object
 };
 
 int RunSimulate(int levels) {
@@ -176,7 +171,7 @@ int RunSimulate(int levels) {
         if (runs == 30 || runs == static_cast<std::size_t>(levels)) {
             Stretch& stretch = runs == 30 ? atThirty : recent;
             stretch.megabytes = CurrentMegabytes();
-            stretch.nodes = CountNodes(engine::CurrentScene().Root());
+            stretch.objects = engine::Object::LiveCount();
             if (runs == 30) {
                 atThirty.times = std::exchange(recent.times, {});
             }
@@ -187,11 +182,12 @@ int RunSimulate(int levels) {
     fmt::print(
         "{{\"median_ms\":{:.4f},\"p99_ms\":{:.4f},\"longest_ms\":{:.2f},\"allocations_per_frame\":{:.2f},"
         "\"allocating_share\":{:.4f},"
-        "\"mb_at_30\":{:.1f},\"mb_at_end\":{:.1f},\"nodes_at_30\":{},\"nodes_at_end\":{},\"median_ms_at_30\":{:.4f},"
+        "\"mb_at_30\":{:.1f},\"mb_at_end\":{:.1f},\"objects_at_30\":{},\"objects_at_end\":{},\"median_ms_at_30\":{:.4f}"
+        ","
         "\"median_ms_at_end\":{:.4f}}}\n",
         Percentile(running, 0.5), Percentile(running, 0.99), Percentile(all, 1.0),
         static_cast<double>(runningAllocations) / runningFrames, static_cast<double>(allocatingFrames) / runningFrames,
-        atThirty.megabytes, recent.megabytes, atThirty.nodes, recent.nodes, Percentile(atThirty.times, 0.5),
+        atThirty.megabytes, recent.megabytes, atThirty.objects, recent.objects, Percentile(atThirty.times, 0.5),
         Percentile(recent.times, 0.5));
     return 0;
 }
@@ -237,11 +233,11 @@ int PrintTable(const std::string& clearPath, const std::string& drawPath, const 
         "at most 125 MB", number(draw, "peak_mb") <= 125);
     const double frameGrowth = number(simulate, "median_ms_at_end") / number(simulate, "median_ms_at_30");
     const double memoryGrowth = number(simulate, "mb_at_end") / number(simulate, "mb_at_30");
-    const double nodeGrowth = number(simulate, "nodes_at_end") / number(simulate, "nodes_at_30");
+    const double objectGrowth = number(simulate, "objects_at_end") / number(simulate, "objects_at_30");
     Row("after the last level, against after 30",
-        fmt::format("memory {:+.1f}%, live nodes {:+.1f}%, frame {:+.1f}%", 100 * (memoryGrowth - 1),
-                    100 * (nodeGrowth - 1), 100 * (frameGrowth - 1)),
-        "each within 5%", std::max({memoryGrowth, nodeGrowth, frameGrowth}) <= 1.05);
+        fmt::format("memory {:+.1f}%, live objects {:+.1f}%, frame {:+.1f}%", 100 * (memoryGrowth - 1),
+                    100 * (objectGrowth - 1), 100 * (frameGrowth - 1)),
+        "each within 5%", std::max({memoryGrowth, objectGrowth, frameGrowth}) <= 1.05);
     return 0;
 }
 

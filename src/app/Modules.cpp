@@ -1,7 +1,7 @@
 #include "app/Modules.h"
 
 #include "MarketingSDK/Register.h"
-#include "analytics/core/PulsegramAnalyticsPlatform.h"
+#include "analytics/Register.h"
 #include "game/Register.h"
 #include "utility/Register.h"
 #include "video_recording/Register.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Envelope.h"
 #include "analytics/events/DataUnions.h"
 #include "analytics/events/EventBuilder.h"
 #include "analytics/events/GlobalData.h"
@@ -10,35 +11,16 @@
 namespace pulsegram {
 namespace {
 
-class ABTestDataTest : public testing::Test {
+class RecordsTest : public testing::Test {
 protected:
     test::TestApp app;  // for the clock and the device facts
 };
-
-class DataUnionTest : public testing::Test {
-protected:
-    test::TestApp app;  // for the clock and the device facts
-};
-
-class EnumTextTest : public testing::Test {
-protected:
-    test::TestApp app;  // for the clock and the device facts
-};
-
-class EnvelopeTest : public testing::Test {
-protected:
-    test::TestApp app;  // for the clock and the device facts
-};
-
-class GlobalDataTest : public testing::Test {
-protected:
-    test::TestApp app;  // for the clock and the device facts
-};
-
-class RecordRulesTest : public testing::Test {
-protected:
-    test::TestApp app;  // for the clock and the device facts
-};
+using ABTestDataTest = RecordsTest;
+using DataUnionTest = RecordsTest;
+using EnumTextTest = RecordsTest;
+using EnvelopeTest = RecordsTest;
+using GlobalDataTest = RecordsTest;
+using RecordRulesTest = RecordsTest;
 
 constexpr const char* kUuid = "3f2504e0-4f89-41d3-9a0c-0305e82c3301";
 
@@ -48,12 +30,6 @@ GlobalData MakeGlobal(std::string language = "EN", std::string advertisingId = k
                       language, std::move(advertisingId), "", 7, GameType::HyperCasual, "", 3, abTests);
 }
 
-std::vector<std::string> KeysOf(const Json& object) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : object.items()) keys.push_back(key);
-    return keys;
-}
-
 TEST_F(EnvelopeTest, HyperCasualLevelEventHasTheKeysInOrder) {
     const GlobalData global = MakeGlobal();
     const HyperCasualLevelData level(0, 1, ProgressType::Start, "level_1", 12.5f, std::string("experience"));
@@ -61,30 +37,8 @@ TEST_F(EnvelopeTest, HyperCasualLevelEventHasTheKeysInOrder) {
     EventBuilder builder;
     builder.SetContainerData(global).AddEventData(level).AddEventData(lite);
     const Json envelope = *builder.ToJObject();
-    EXPECT_EQ(KeysOf(envelope), (std::vector<std::string>{"ab_test_obj",
-                                                          "user_id",
-                                                          "session_id",
-                                                          "event_uuid",
-                                                          "app_name",
-                                                          "app_id",
-                                                          "market_name",
-                                                          "event_ts",
-                                                          "global_schema_version",
-                                                          "is_admin",
-                                                          "os_name",
-                                                          "device_language",
-                                                          "idfa_gps_adid",
-                                                          "idfv",
-                                                          "app_version",
-                                                          "game_type",
-                                                          "server_region",
-                                                          "session_time",
-                                                          "user_data_app_name",
-                                                          "user_data_version",
-                                                          "event_name",
-                                                          "event_schema_version",
-                                                          "event_data"}));
-    EXPECT_EQ(KeysOf(envelope["event_data"]),
+    EXPECT_EQ(test::KeysOf(envelope), test::kEnvelopeKeys);
+    EXPECT_EQ(test::KeysOf(envelope["event_data"]),
               (std::vector<std::string>{"old_level", "new_level", "progress_type", "progress_detail", "level_id",
                                         "level_time", "level", "network_reachability"}));
     EXPECT_EQ(envelope["user_data_app_name"], "hyper_casual_lite");

@@ -2,10 +2,12 @@
 
 #include <set>
 
+#include "Envelope.h"
 #include "LoopbackServers.h"
 #include "MarketingSDK/Core/MarketingSDK.h"
 #include "MarketingSDK/Core/Settings.h"
 #include "MarketingSDK/Register.h"
+#include "analytics/Register.h"
 #include "analytics/core/Pulsegram.h"
 #include "analytics/core/PulsegramAdapter.h"
 #include "analytics/core/PulsegramAnalyticsPlatform.h"
@@ -104,12 +106,6 @@ protected:
         }
         return uuids;
     }
-
-    static std::vector<std::string> Keys(const Json& object) {
-        std::vector<std::string> keys;
-        for (const auto& [key, value] : object.items()) keys.push_back(key);
-        return keys;
-    }
 };
 
 TEST_F(UploadTest, APlayedLevelReachesTheStreamAsSent) {
@@ -135,32 +131,9 @@ TEST_F(UploadTest, APlayedLevelReachesTheStreamAsSent) {
     }
     ASSERT_TRUE(byName.contains("sign_up"));
     ASSERT_TRUE(byName.contains("session"));
-    const std::vector<std::string> outer{"ab_test_obj",
-                                         "user_id",
-                                         "session_id",
-                                         "event_uuid",
-                                         "app_name",
-                                         "app_id",
-                                         "market_name",
-                                         "event_ts",
-                                         "global_schema_version",
-                                         "is_admin",
-                                         "os_name",
-                                         "device_language",
-                                         "idfa_gps_adid",
-                                         "idfv",
-                                         "app_version",
-                                         "game_type",
-                                         "server_region",
-                                         "session_time",
-                                         "user_data_app_name",
-                                         "user_data_version",
-                                         "event_name",
-                                         "event_schema_version",
-                                         "event_data"};
     for (const auto& [name, envelope] : byName) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(Keys(envelope), outer);
+        EXPECT_EQ(test::KeysOf(envelope), test::kEnvelopeKeys);
         EXPECT_EQ(envelope["server_region"], "test-region-1");
         EXPECT_EQ(envelope["session_id"], 1);
         EXPECT_EQ(envelope["game_type"], "hyper_casual");
@@ -176,7 +149,7 @@ TEST_F(UploadTest, APlayedLevelReachesTheStreamAsSent) {
               R"({"client_ip":"127.0.0.1","is_referred":false,"reference_token":"",)"
               R"("level":{"property_name":"level","property_amount":1},"network_reachability":"wifi"})");
     const Json& sessionData = byName["session"]["event_data"];
-    EXPECT_EQ(Keys(sessionData),
+    EXPECT_EQ(test::KeysOf(sessionData),
               (std::vector<std::string>{"client_ip", "identifications", "is_notification_login", "notification_id",
                                         "country", "os_version", "notifications_enabled", "is_gdpr_country", "gdpr",
                                         "att_status", "username", "install_source", "level", "network_reachability"}));

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "game/GameFixture.h"
+#include "support/LoopbackServer.h"
 
 namespace test {
 namespace {
@@ -23,27 +24,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-/// Answers on a thread of its own, at a free loopback port.
-class Loopback {
-public:
-    httplib::Server server;
-
-    ~Loopback() {
-        server.stop();
-        if (thread_.joinable()) thread_.join();
-    }
-
-    std::string Start() {
-        const int port = server.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
-        return "http://127.0.0.1:" + std::to_string(port);
-    }
-
-private:
-    std::thread thread_;
-};
 
 constexpr const char* kProduction = "Tervalon.MarketingSDK.Production.";
 
@@ -53,7 +33,7 @@ protected:
     std::mutex lock;
     std::vector<std::string> reports;
     bool gdprApplies = false;
-    Loopback location, collector;  // after what they answer with, so that they stop first
+    LoopbackServer location, collector;  // after what they answer with, so that they stop first
     std::map<std::string, std::string> remoteValues{{"CheckPointInterstitialCooldown", "45"}};
     bool answerFetch = true;
 

@@ -28,7 +28,6 @@ public:
     std::vector<CachedData> GetEvents() override;
     void OnTrackResult(bool success, const CachedData& data, const std::vector<Json>* failedEvents) override;
 
-    const std::filesystem::path& RootDir() const { return rootDir_; }
     std::filesystem::path CurrentFile() const;
     std::vector<std::filesystem::path> CachedFiles() const;
 

@@ -1,20 +1,19 @@
 #include "analytics/client/AnalyticsConfig.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
-
 #include "analytics/core/PulsegramLogs.h"
+#include "engine/core/Source.h"
 
 namespace pulsegram {
 
 namespace {
 
-std::string TextOf(const nlohmann::json& object, const char* key) {
+std::string TextOf(const engine::Json& object, const char* key) {
     const auto found = object.find(key);
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-int NumberOf(const nlohmann::json& object, const char* key, int fallback) {
+int NumberOf(const engine::Json& object, const char* key, int fallback) {
     const auto found = object.find(key);
     if (found == object.end() || !found->is_number()) return fallback;
     const double value = found->get<double>();
@@ -30,15 +29,16 @@ bool AnalyticsConfig::IsValidRegionName(const std::string& name) {
 }
 
 std::optional<AnalyticsConfig> AnalyticsConfig::Parse(const std::string& body) {
-    const nlohmann::json document = nlohmann::json::parse(body, nullptr, false);
-    if (!document.is_object()) return std::nullopt;
+    const std::optional<engine::Json> parsed = engine::ParseJson(body);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const engine::Json& document = *parsed;
     AnalyticsConfig config;
     config.status = TextOf(document, "status");
     config.defaultRegion = TextOf(document, "defaultRegion");
     config.bestRegion = TextOf(document, "bestRegion");
     config.requestIp = TextOf(document, "requestIp");
     if (const auto regions = document.find("regions"); regions != document.end() && regions->is_array()) {
-        for (const nlohmann::json& entry : *regions) {
+        for (const engine::Json& entry : *regions) {
             if (!entry.is_object()) continue;
             Region region{TextOf(entry, "cloudPing"), TextOf(entry, "region"), TextOf(entry, "poolId"),
                           TextOf(entry, "streamName")};

@@ -39,7 +39,6 @@ struct AnalyticsConfig {
 
     /// The first region of that name, else an empty one.
     Region GetRegion(const std::string& name) const;
-    Region GetDefaultRegion() const { return GetRegion(defaultRegion); }
 };
 
 }  // namespace pulsegram

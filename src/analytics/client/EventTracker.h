@@ -38,7 +38,6 @@ public:
     void SetEventCacher(EventCacherManager* manager) override { _eventCacherManager = manager; }
     /// Returns once the loop has ended.
     void StopTracking() override;
-    int WaitIntervalMs() const { return _senderWaitIntervalMS; }
 
 private:
     void StartFlushing(std::stop_token stop);

@@ -6,6 +6,7 @@
 
 #include "MarketingSDK/Core/Utilities/Utils.h"
 #include "analytics/core/PulsegramLogs.h"
+#include "engine/core/Source.h"
 
 namespace pulsegram {
 
@@ -33,7 +34,7 @@ void Pause(std::chrono::milliseconds wait, std::stop_token stop) {
 Json ReadAnswer(const engine::HttpResponse& response) {
     if (response.result == engine::HttpResponse::Result::Canceled) throw ServiceError("Request aborted", false);
     if (response.result == engine::HttpResponse::Result::ConnectionError) throw ServiceError(response.error, true);
-    Json body = Json::parse(response.body, nullptr, false);
+    const Json body = engine::ParseJson(response.body).value_or(Json());
     if (response.result == engine::HttpResponse::Result::Success) {
         if (!body.is_object()) throw ServiceError("The answer is not a JSON object", true);
         return body;

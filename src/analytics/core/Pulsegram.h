@@ -86,7 +86,6 @@ public:
     FileSystemEventCacher& Cache() { return *_fileSystemEventCacher; }
     pulsegram::Client& Client() { return _client; }
     const GlobalData* Global() const { return _globalData.get(); }
-    SessionHelper& Sessions() { return *_sessionHelper; }
     IEventTracker* Tracker() const { return _eventTracker; }
     PulsegramAdapter& Adapter() { return *_pulsegramEventHelper; }
 

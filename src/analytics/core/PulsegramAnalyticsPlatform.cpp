@@ -1,12 +1,10 @@
 #include "analytics/core/PulsegramAnalyticsPlatform.h"
 
-#include "MarketingSDK/Core/RemoteConfig/RemoteConfigDefinition.h"
 #include "MarketingSDK/Core/Settings.h"
 #include "MarketingSDK/Core/Utilities/UserUtils.h"
 #include "MarketingSDK/Core/Utilities/Utils.h"
 #include "analytics/core/Pulsegram.h"
 #include "analytics/core/PulsegramAdapter.h"
-#include "engine/scene/ComponentType.h"
 
 namespace pulsegram {
 
@@ -104,12 +102,6 @@ void PulsegramAnalyticsPlatform::LogPurchaseEvent(marketing::Text productName, m
                                                   marketing::Text gameScreen, std::optional<bool> duplicateReceipt) {
     Pulsegram::SendIAPEvent(productName, productId, productType, receiptInfo, price, localCurrency, localPrice,
                             duplicateReceipt, gameScreen);
-}
-
-void RegisterTypes() {
-    engine::RegisterComponent<Pulsegram>("Pulsegram");
-    marketing::RegisterPlatform<PulsegramAnalyticsPlatform>(PulsegramAnalyticsPlatform::TypeName);
-    marketing::RegisterRemoteConfig<ABRemoteConfigs>();
 }
 
 }  // namespace pulsegram

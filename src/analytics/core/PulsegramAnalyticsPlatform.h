@@ -36,7 +36,4 @@ public:
                           marketing::Text gameScreen, std::optional<bool> duplicateReceipt) override;
 };
 
-/// Lets the settings name the platform.
-void RegisterTypes();
-
 }  // namespace pulsegram

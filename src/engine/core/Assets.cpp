@@ -16,10 +16,7 @@ AssetStore& Assets() { return Shared<AssetStore>(); }
 std::optional<std::filesystem::path> AssetStore::FindFile(std::string_view fileName) {
     for (const std::filesystem::path& root : roots) {
         std::error_code ignored;
-        if (std::filesystem::path path = root / fileName; std::filesystem::is_regular_file(path, ignored)) {
-            usedFiles_.emplace(fileName);
-            return path;
-        }
+        if (std::filesystem::path path = root / fileName; std::filesystem::is_regular_file(path, ignored)) return path;
     }
     return std::nullopt;
 }

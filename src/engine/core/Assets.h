@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -37,8 +36,6 @@ public:
     std::optional<std::string> ReadText(std::string_view fileName);
     /// Makes JSON text available under a name, in place of a file.
     void Define(std::string_view name, std::string_view json);
-    /// Every file that has been asked for and found, from the top of its folder.
-    const std::set<std::string>& UsedFiles() const { return usedFiles_; }
 
     /// The one shared instance of a named asset. These two need Fields.h.
     template <class T>
@@ -82,7 +79,6 @@ private:
     std::map<std::pair<const Json*, const Type*>, std::shared_ptr<void>> instances_;
     std::map<std::string, Class, std::less<>> classes_;
     std::vector<const Json*> loading_;
-    std::set<std::string> usedFiles_;
 };
 
 AssetStore& Assets();

@@ -14,8 +14,6 @@ public:
     Services& operator=(const Services&) = delete;
     ~Services();
 
-    static bool Exist() { return current_ != nullptr; }
-
     template <class T>
     static T& Get() {
         static const std::size_t slot = NextSlot();

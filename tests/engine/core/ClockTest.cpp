@@ -28,8 +28,20 @@ protected:
         return woken_.back();
     }
 
+    /// Runs a routine that counts the physics steps from now on.
+    const int& CountPhysicsSteps() {
+        owner.Run([](int& steps) -> Routine {
+            for (;;) {
+                co_await NextPhysicsStep();
+                ++steps;
+            }
+        }(physicsSteps_));
+        return physicsSteps_;
+    }
+
 private:
     std::deque<Woken> woken_;
+    int physicsSteps_ = 0;
 };
 
 TEST_F(ClockTest, WhileTheTimeScaleIsZeroOnlyRealTimeMoves) {
@@ -43,13 +55,7 @@ TEST_F(ClockTest, WhileTheTimeScaleIsZeroOnlyRealTimeMoves) {
     float gameValue = 0, realValue = 0;
     TweenValue(owner, 0, 1, 1, [&](float v) { gameValue = v; });
     TweenValue(owner, 0, 1, 1, [&](float v) { realValue = v; }).OnRealTime();
-    int physicsSteps = 0;
-    owner.Run([](int& steps) -> Routine {
-        for (;;) {
-            co_await NextPhysicsStep();
-            ++steps;
-        }
-    }(physicsSteps));
+    const int& physicsSteps = CountPhysicsSteps();
 
     app.Advance(2);
     EXPECT_FALSE(game.game);
@@ -78,13 +84,7 @@ TEST_F(ClockTest, AFrameCountsForAtMostAThirdOfASecond) {
     const Woken& real = WaitOnce(RealSeconds(0.5f));
     float value = 0;
     TweenValue(owner, 0, 1, 1, [&](float v) { value = v; }).WithEase(Ease::Linear);
-    int physicsSteps = 0;
-    owner.Run([](int& steps) -> Routine {
-        for (;;) {
-            co_await NextPhysicsStep();
-            ++steps;
-        }
-    }(physicsSteps));
+    const int& physicsSteps = CountPhysicsSteps();
 
     app.App().Step(5);  // a stall, as when the window is dragged
     EXPECT_FLOAT_EQ(Time().realDelta, 1.f / 3);

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/platform/Http.h"
+#include "support/LoopbackServer.h"
 #include "support/TestApp.h"
 
 namespace engine {
@@ -17,43 +18,37 @@ namespace {
 
 using Result = HttpResponse::Result;
 
-/// A server on the loopback interface whose slow answer waits until the test lets it go.
-class LoopbackServer {
+/// Three routes on a loopback server; the slow answer waits until the test lets it go.
+class Routes {
 public:
     std::atomic<bool> released = false;
 
-    LoopbackServer() {
-        server_.Get("/hello", [](const httplib::Request&, httplib::Response& response) {
+    Routes() {
+        httplib::Server& server = loopback_.server;
+        server.Get("/hello", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("hello there", "text/plain");
         });
-        server_.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+        server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
             response.set_content(request.get_header_value("X-Test") + ":" + request.body, "text/plain");
         });
-        server_.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+        server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
             for (int wait = 0; wait < 2000 && !released; ++wait)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             response.set_content("late", "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        loopback_.Start();
     }
+    Routes(const Routes&) = delete;
+    ~Routes() { released = true; }  // before the server stops, so that a slow answer ends at once
 
-    ~LoopbackServer() {
-        released = true;
-        server_.stop();
-        thread_.join();
-    }
-
-    std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
+    std::string Url(std::string_view path) const { return loopback_.Url() + std::string(path); }
 
 private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    test::LoopbackServer loopback_;
 };
 
 TEST(HttpTest, RequestsRunBesideTheFramesAndReportHowTheyEnded) {
-    LoopbackServer server;
+    Routes server;
     test::TestApp app;
     const HttpCall hello = Http().Send({.url = server.Url("/hello")});
     const HttpCall echo =
@@ -77,7 +72,7 @@ TEST(HttpTest, RequestsRunBesideTheFramesAndReportHowTheyEnded) {
 }
 
 TEST(HttpTest, ACancelledOrDroppedRequestEndsWithoutItsAnswer) {
-    LoopbackServer server;
+    Routes server;
     test::TestApp app;
     HttpCall cancelled = Http().Send({.url = server.Url("/slow")});
     { const HttpCall dropped = Http().Send({.url = server.Url("/slow")}); }

@@ -110,12 +110,10 @@ TEST_F(MetaGameTest, TheStoreKeepsThePlayersChoiceThroughPurchasesAndRestarts) {
 TEST_F(MetaGameTest, AHomeItemIsPaidForOnce) {
     SetStoredGold(1000);
     Boot();
-    Game().GoHome();
-    app.Advance(1);
+    HomeItem* locked = GoHomeToItem(false);
+    ASSERT_NE(locked, nullptr);
+    HomeItem& item = *locked;
     HomeManager& home = *Game().homeManager;
-    const auto locked = std::ranges::find_if(home.homeItems, [](const auto& item) { return !item->IsUnlocked(); });
-    ASSERT_NE(locked, home.homeItems.end());
-    HomeItem& item = **locked;
     const int cost = static_cast<int>(item.GetUnlockCost());
 
     item.itemUI->BuyClicked();  // two presses within one frame

@@ -69,12 +69,9 @@ TEST_P(RewardedTest, Leaderboard) {
 
 TEST_P(RewardedTest, HomeItem) {
     Boot();
-    Game().GoHome();
-    app.Advance(1);
-    HomeManager& home = *Game().homeManager;
-    const auto locked = std::ranges::find_if(home.homeItems, [](const auto& item) { return !item->IsUnlocked(); });
-    ASSERT_NE(locked, home.homeItems.end());
-    HomeItem& item = **locked;
+    HomeItem* locked = GoHomeToItem(false);
+    ASSERT_NE(locked, nullptr);
+    HomeItem& item = *locked;
     ASSERT_TRUE(CanPress(item.itemUI->rewardButton.Get())) << "with no gold, the video is offered";
 
     Press(item.itemUI->rewardButton.Get());
@@ -86,10 +83,10 @@ TEST_P(RewardedTest, HomeItem) {
 
 TEST_P(RewardedTest, HomeVariant) {
     Boot();
-    Game().GoHome();
-    app.Advance(1);
+    HomeItem* unlocked = GoHomeToItem(true);
+    ASSERT_NE(unlocked, nullptr);
+    HomeItem& item = *unlocked;
     HomeManager& home = *Game().homeManager;
-    HomeItem& item = **std::ranges::find_if(home.homeItems, [](const auto& item) { return item->IsUnlocked(); });
     home.OnItemSelected(item);
     ASSERT_TRUE(app.AdvanceUntil([&] { return !home.isCamMoving; }, 5));
     HomePanel& panel = *Ui().homePanel;

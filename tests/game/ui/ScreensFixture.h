@@ -6,6 +6,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Control.h"
 #include "game/GameFixture.h"
+#include "game/ui/home/HomeItem.h"
+#include "game/ui/home/HomeManager.h"
 #include "game/ui/panels/UIManager.h"
 #include "playtest/Finger.h"
 
@@ -71,6 +73,15 @@ protected:
         return true;
     }
     static bool CanPress(const engine::Control* control) { return playtest::TapPoint(control).has_value(); }
+
+    /// Goes from the menu to the home, and gives its first item that is unlocked, or locked; null when there is none.
+    game::HomeItem* GoHomeToItem(bool unlocked) {
+        Game().GoHome();
+        app.Advance(1);
+        for (const engine::Ref<game::HomeItem>& item : Game().homeManager->homeItems)
+            if (item->IsUnlocked() == unlocked) return item.Get();
+        return nullptr;
+    }
 
     /// Waits until the control can be tapped.
     bool AwaitTappable(const engine::Control* control, float limitSeconds = 10) {

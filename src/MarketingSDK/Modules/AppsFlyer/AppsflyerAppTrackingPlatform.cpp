@@ -1,11 +1,10 @@
 #include "MarketingSDK/Modules/AppsFlyer/AppsflyerAppTrackingPlatform.h"
 
-#include <nlohmann/json.hpp>
-
 #include "MarketingSDK/Core/SDKLog.h"
 #include "MarketingSDK/Core/Service.h"
 #include "MarketingSDK/Core/Settings.h"
 #include "MarketingSDK/Core/Utilities/GenericUtilities.h"
+#include "engine/core/Source.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
 
@@ -43,9 +42,9 @@ std::string Value(const std::map<std::string, std::string>& map, const char* key
 
 std::map<std::string, std::string> LocalAppsFlyerService::ParseConversionData(Text data) {
     std::map<std::string, std::string> map;
-    const auto parsed = nlohmann::json::parse(data, nullptr, false);
-    if (!parsed.is_object()) return map;
-    for (const auto& [key, value] : parsed.items())
+    const std::optional<engine::Json> parsed = engine::ParseJson(data);
+    if (!parsed || !parsed->is_object()) return map;
+    for (const auto& [key, value] : parsed->items())
         map[key] = value.is_string() ? value.get<std::string>() : value.dump();
     return map;
 }
