@@ -80,6 +80,9 @@ namespace Gizmo {
 using Debug::DrawArrow;
 using Debug::DrawArrowTip;
 using Debug::DrawCircle;
+/// Labels belong to the editor's views, which a running game has not got: this draws nothing.
+inline void DrawText(engine::Vec3 /*position*/, std::string_view /*text*/, engine::Color /*color*/ = engine::kWhite,
+                     float /*size*/ = 0) {}
 }  // namespace Gizmo
 
 }  // namespace utility::TervaHelpers
