@@ -5,6 +5,7 @@
 #include "MarketingSDK/Core/Settings.h"
 #include "MarketingSDK/Register.h"
 #include "analytics/core/Pulsegram.h"
+#include "analytics/Register.h"
 #include "analytics/core/PulsegramAnalyticsPlatform.h"
 #include "engine/platform/Device.h"
 #include "support/TestApp.h"
