@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "MarketingSDK/Core/Analytics/AnalyticsManager.h"
+#include "MarketingSDK/Core/DataCollection/DataCollectionManager.h"
 #include "MarketingSDK/Core/MarketingSDK.h"
+#include "MarketingSDK/Core/Notification/NotificationManager.h"
 #include "MarketingSDK/Core/Settings.h"
 #include "MarketingSDK/Register.h"
 #include "analytics/core/Pulsegram.h"
@@ -88,6 +91,31 @@ TEST_F(BridgeTest, AFailedShowBecomesAnAdErrorLog) {
     EXPECT_EQ(message["ad_name"], "");
     EXPECT_FALSE(message.contains("network"));
     EXPECT_FALSE(message.contains("placement_id"));
+}
+
+TEST_F(BridgeTest, ConsentAnswersBecomeConsentEvents) {
+    struct Case {
+        std::function<void()> raise;
+        std::string action, type;
+    };
+    auto& consent = marketing::MarketingSDK::DataCollectionManager();
+    auto& notifications = marketing::MarketingSDK::NotificationManager();
+    const Case cases[] = {
+        {[&] { consent.OnATTDialogResult(marketing::ATTStatus::Authorized); }, "Authorized", "att_status"},
+        {[&] { consent.OnATTDialogResult(marketing::ATTStatus::NotAvailable); }, "NotAvailable", "att_status"},
+        {[&] { consent.OnConsentStatusChanged(marketing::ConsentStatus::Rejected); }, "reject", "gdpr"},
+        {[&] { consent.OnConsentStatusChanged(marketing::ConsentStatus::NotRequired); }, "accept", "gdpr"},
+        {[&] { notifications.OnPermissionChanged(marketing::PermissionStatus::Authorized); }, "accept", "notification"},
+        {[&] { notifications.OnPermissionChanged(marketing::PermissionStatus::Denied); }, "reject", "notification"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action + " " + c.type);
+        c.raise();
+        const Json data = Last("consent");
+        EXPECT_EQ(data["action"], c.action);
+        EXPECT_EQ(data["type"], c.type);
+        EXPECT_EQ(data["screen"], "sign_up");
+    }
 }
 
 TEST_F(BridgeTest, ALevelStatusOutsideTheFourIsAnError) {
