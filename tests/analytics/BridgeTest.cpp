@@ -118,6 +118,28 @@ TEST_F(BridgeTest, ConsentAnswersBecomeConsentEvents) {
     }
 }
 
+TEST_F(BridgeTest, AReportedTestReplacesTheEntryOfTestIdZero) {
+    const auto& entries = Pulsegram::Instance()->Global()->ab_test_obj->entries;
+    const std::size_t before = entries.size();
+    Pulsegram::AddOrUpdateABTestData({false, 0, "FromRemote", "a"});
+    Pulsegram::AddOrUpdateABTestData({true, 5, "Other", "b"});
+    marketing::MarketingSDK::Analytics().UpdateABTestData("Rewards", "richer");
+    ASSERT_EQ(entries.size(), before + 2);
+    const auto& [firstKey, first] = entries[before];
+    EXPECT_EQ(firstKey, "ab_test_" + std::to_string(before + 1));
+    EXPECT_EQ(first.test_name, "Rewards");
+    EXPECT_EQ(first.test_variant, "richer");
+    EXPECT_EQ(entries[before + 1].first, "ab_test_" + std::to_string(before + 2));
+
+    platform->LogBannerAdImpressionEvent("p", "unit", "Menu", Info(0));
+    Json last;
+    for (const CachedData& batch : Pulsegram::Instance()->Cache().GetEvents()) {
+        for (const Json& event : batch.Events) last = event;
+    }
+    EXPECT_EQ(last["ab_test_obj"][firstKey]["test_name"], "Rewards");
+    EXPECT_EQ(last["ab_test_obj"][entries[before + 1].first]["test_id"], 5);
+}
+
 TEST_F(BridgeTest, ALevelStatusOutsideTheFourIsAnError) {
     platform->LogLevelEvent(3, "level-3", marketing::LevelStatus::Skip, 12.5f, std::nullopt);
     const Json data = Last("level");
