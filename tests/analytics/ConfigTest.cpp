@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "analytics/client/AnalyticsConfig.h"
+#include "analytics/client/Client.h"
+#include "support/TestApp.h"
 
 namespace pulsegram {
 namespace {
@@ -57,6 +61,37 @@ TEST(AnalyticsConfigTest, RegionsWhoseNameCannotBePartOfAnAddressAreSkipped) {
     ASSERT_EQ(config->regions.size(), 2u);
     EXPECT_EQ(config->regions[0].cloudPing, "a");
     EXPECT_EQ(config->regions[1].region, "ap-south-1");
+}
+
+}  // namespace
+}  // namespace pulsegram
+
+namespace pulsegram {
+namespace {
+
+TEST(ClientTimingTest, EachFailedFetchWaitsNinetyToAHundredPercentOfADoublingDelay) {
+    test::TestApp app;
+    const int ceilings[] = {100, 200, 400, 800, 1600, 3200, 6400, 12800};
+    for (int k = 0; k < Client::MAX_TRY_COUNT; ++k) {
+        int low = ceilings[k], high = 0;
+        for (int draw = 0; draw < 400; ++draw) {
+            const int wait = Client::RetryWaitMillis(k);
+            low = std::min(low, wait);
+            high = std::max(high, wait);
+        }
+        EXPECT_GE(low, ceilings[k] * 9 / 10) << k;
+        EXPECT_LT(high, ceilings[k]) << k;
+        EXPECT_GT(high, low) << k;  // drawn, not fixed
+    }
+}
+
+TEST(ClientTimingTest, ThePingParameterIsEightCharactersOfTheAlphabet) {
+    test::TestApp app;
+    for (int draw = 0; draw < 50; ++draw) {
+        const std::string parameter = Client::PingParameter();
+        ASSERT_EQ(parameter.size(), 8u);
+        for (const char c : parameter) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << parameter;
+    }
 }
 
 }  // namespace

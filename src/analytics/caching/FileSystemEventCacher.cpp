@@ -163,6 +163,10 @@ std::optional<std::vector<Json>> FileSystemEventCacher::GetEventsFromFile(const 
     PulsegramLogs::Info("Found '" + file.filename().string() + "' File", TAG);
     const std::optional<std::string> text = engine::ReadFile(file);
     if (!text) {
+        std::error_code error;
+        if (fs::exists(file, error)) {
+            PulsegramLogs::Error("Couldn't read " + file.filename().string(), "ReadAllFromFile");
+        }
         PulsegramLogs::Warning(
             "Error when reading file: " + file.filename().string() + " cannot be read! Removing file...", TAG);
         RemoveFile(file);

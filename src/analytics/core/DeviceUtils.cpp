@@ -35,7 +35,17 @@ std::string DeviceUtils::StoreName() {
 }
 
 std::string DeviceUtils::GetInstalledStoreName() {
-    const std::string& installer = engine::Device().installerPackage;
+    const engine::DeviceFacts& device = engine::Device();
+    PulsegramLogs::Info("PackageName - " + device.appId, "DeviceUtils");
+    PulsegramLogs::Info(fmt::format("API_LEVEL - {}", device.apiLevel), "DeviceUtils");
+    const std::string& installer = device.installerPackage;
+    if (installer.empty()) {
+        // Before API level 30 the system is asked for the installer's package name, from then on for the install
+        // source's installing package.
+        PulsegramLogs::Info(
+            device.apiLevel < 30 ? "InstallerPackageName couldn't found" : "InstallingPackageName couldn't found",
+            "DeviceUtils");
+    }
     PulsegramLogs::Info("Installer Name - " + installer, "DeviceUtils");
     static constexpr std::pair<std::string_view, std::string_view> kStores[] = {
         {"com.android.vending", "GooglePlay"},
@@ -59,6 +69,12 @@ std::string& DeviceUtils::IPAddress() { return CachedFacts().ipAddress; }
 std::string DeviceUtils::OperatingSystemVersion() { return fmt::format("Android API {}", engine::Device().apiLevel); }
 std::string DeviceUtils::Manufacturer() { return engine::Device().manufacturer; }
 std::string DeviceUtils::Model() { return engine::Device().model; }
+
+bool DeviceUtils::HasBottomSafeArea() {
+    const engine::ScreenFacts& screen = engine::Screen();
+    const engine::Rect safe = screen.SafeArea();
+    return safe.y + safe.height < screen.size.y;
+}
 
 std::string DeviceUtils::GetResolution() {
     const engine::Vec2 size = engine::Screen().size;

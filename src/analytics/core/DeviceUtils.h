@@ -16,6 +16,8 @@ struct DeviceUtils {
     static std::string OperatingSystemVersion();
     static std::string Manufacturer();
     static std::string Model();
+    /// The safe area ends above the bottom of the screen.
+    static bool HasBottomSafeArea();
     /// The larger side first.
     static std::string GetResolution();
     static std::string GetConnectivity();

@@ -74,7 +74,7 @@ void Pulsegram::SetUsername(const std::string& name) { engine::Prefs().SetString
 void Pulsegram::OnCreate() {
     if (Live()) {
         PulsegramLogs::Error("Can only have one Pulsegram SDK component at a time! Destroying second instance!",
-                             "Awake");
+                             "OnCreate");
         return node().DestroyNow();
     }
     Shared().instance = this;

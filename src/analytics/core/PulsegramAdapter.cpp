@@ -55,45 +55,60 @@ void PulsegramAdapter::OnInitialized(bool) {
     if (marketing::AdminPanel* panel = MarketingSDK::AdminPanel()) {
         panel->AddAdminPanelItemWithLineItem("Pulsegram User Id", Pulsegram::UserId());
     }
-    Pulsegram::OnNewSession().Resubscribe(this, [this] { SendSessionEvent(); });
+    Pulsegram::OnNewSession().Resubscribe(this, [this] { Pulsegram_OnNewSession(); });
     _initializeAnswered = true;
     if (!IsSignedUp()) SendSignUpEvent(false, "");
 }
 
 void PulsegramAdapter::MarketingSDK_OnManagersCreated() {
-    const auto consent = [this](std::string action, std::string type) {
-        Pulsegram::SendConsentEvent(IsGdprCountry(), IsDataSharable(), std::move(action), std::move(type),
-                                    std::string(engine::EnumName(GameScreen::sign_up)));
-    };
-    MarketingSDK::RemoteConfig().OnLoadingCompleted.Subscribe(this, [this] {
-        SetABDataFromRemote();
-        SendSessionEvent();
-    });
-    MarketingSDK::DataCollectionManager().OnATTDialogResult.Subscribe(this, [consent](marketing::ATTStatus status) {
-        const std::string_view name = engine::EnumName(status);
-        consent(name.empty() ? std::to_string(static_cast<int>(status)) : std::string(name), "att_status");
-    });
+    MarketingSDK::RemoteConfig().OnLoadingCompleted.Subscribe(this, &PulsegramAdapter::RemoteConfig_OnLoadingCompleted);
+    MarketingSDK::DataCollectionManager().OnATTDialogResult.Subscribe(
+        this, &PulsegramAdapter::DataCollectionManager_OnATTDialogResult);
     MarketingSDK::DataCollectionManager().OnConsentStatusChanged.Subscribe(
-        this, [consent](marketing::ConsentStatus status) {
-            const ConsentResult result =
-                status == marketing::ConsentStatus::Rejected ? ConsentResult::reject : ConsentResult::accept;
-            consent(std::string(engine::EnumName(result)), "gdpr");
-        });
+        this, &PulsegramAdapter::DataCollectionManager_OnGDPRConsentStatusChanged);
     MarketingSDK::NotificationManager().OnPermissionChanged.Subscribe(
-        this, [consent](marketing::PermissionStatus status) {
-            if (!IsHyperCasual()) return;
-            const ConsentResult result =
-                status == marketing::PermissionStatus::Authorized ? ConsentResult::accept : ConsentResult::reject;
-            consent(std::string(engine::EnumName(result)), "notification");
-        });
-    MarketingSDK::Analytics().OnLevelUpdated.Subscribe(this, [this](int level) {
-        if (IsHyperCasual()) SetHyperCasualUserData(level);
-    });
-    MarketingSDK::Analytics().OnABTestDataUpdated.Subscribe(
-        this, [](const std::string& testName, const std::string& variant) {
-            Pulsegram::AddOrUpdateABTestData({false, 0, testName, variant});
-        });
+        this, &PulsegramAdapter::NotificationManager_OnPermissionChanged);
+    MarketingSDK::Analytics().OnLevelUpdated.Subscribe(this, &PulsegramAdapter::Analytics_OnLevelUpdated);
+    MarketingSDK::Analytics().OnABTestDataUpdated.Subscribe(this, &PulsegramAdapter::Analytics_OnABTestDataUpdated);
 }
+
+void PulsegramAdapter::SendConsentEvent(std::string action, std::string type) {
+    Pulsegram::SendConsentEvent(IsGdprCountry(), IsDataSharable(), std::move(action), std::move(type),
+                                std::string(engine::EnumName(GameScreen::sign_up)));
+}
+
+void PulsegramAdapter::RemoteConfig_OnLoadingCompleted() {
+    SetABDataFromRemote();
+    SendSessionEvent();
+}
+
+void PulsegramAdapter::DataCollectionManager_OnATTDialogResult(marketing::ATTStatus status) {
+    const std::string_view name = engine::EnumName(status);
+    SendConsentEvent(name.empty() ? std::to_string(static_cast<int>(status)) : std::string(name), "att_status");
+}
+
+void PulsegramAdapter::DataCollectionManager_OnGDPRConsentStatusChanged(marketing::ConsentStatus status) {
+    const ConsentResult result =
+        status == marketing::ConsentStatus::Rejected ? ConsentResult::reject : ConsentResult::accept;
+    SendConsentEvent(std::string(engine::EnumName(result)), "gdpr");
+}
+
+void PulsegramAdapter::NotificationManager_OnPermissionChanged(marketing::PermissionStatus status) {
+    if (!IsHyperCasual()) return;
+    const ConsentResult result =
+        status == marketing::PermissionStatus::Authorized ? ConsentResult::accept : ConsentResult::reject;
+    SendConsentEvent(std::string(engine::EnumName(result)), "notification");
+}
+
+void PulsegramAdapter::Analytics_OnLevelUpdated(int level) {
+    if (IsHyperCasual()) SetHyperCasualUserData(level);
+}
+
+void PulsegramAdapter::Analytics_OnABTestDataUpdated(const std::string& testName, const std::string& variantName) {
+    Pulsegram::AddOrUpdateABTestData({false, 0, testName, variantName});
+}
+
+void PulsegramAdapter::Pulsegram_OnNewSession() { SendSessionEvent(); }
 
 void PulsegramAdapter::SetHyperCasualUserData(int level) {
     Pulsegram::SetUserData(std::make_shared<HyperCasualUserData>(level),

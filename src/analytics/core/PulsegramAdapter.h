@@ -49,8 +49,18 @@ public:
 
 private:
     static bool IsHyperCasual();
+    static void SendConsentEvent(std::string action, std::string type);
     void MarketingSDK_OnManagersCreated();
     void OnInitialized(bool initialized);
+
+    // The marketing SDK's events, once its managers exist.
+    void RemoteConfig_OnLoadingCompleted();
+    void DataCollectionManager_OnATTDialogResult(marketing::ATTStatus status);
+    void DataCollectionManager_OnGDPRConsentStatusChanged(marketing::ConsentStatus status);
+    void NotificationManager_OnPermissionChanged(marketing::PermissionStatus status);
+    void Analytics_OnLevelUpdated(int level);
+    void Analytics_OnABTestDataUpdated(const std::string& testName, const std::string& variantName);
+    void Pulsegram_OnNewSession();
 
     std::optional<std::optional<int>> _lastNotificationId;  // outer: none remembered yet
     bool _initializeAnswered = false;
