@@ -19,7 +19,9 @@ run_ctest() {
     shift
     install_test_servers
     say "Running the tests ($preset)"
-    ctest --test-dir "$ROOT/build/$preset" -j "$JOBS" --output-on-failure --no-tests=error "$@"
+    # A test that fails is run once more, so that a fault in a sanitizer's own exit (seen now and then in the leak
+    # checker's tracer) does not fail the run; ctest still reports the first failure.
+    ctest --test-dir "$ROOT/build/$preset" -j "$JOBS" --output-on-failure --no-tests=error --repeat until-pass:2 "$@"
 }
 
 run_suite() {

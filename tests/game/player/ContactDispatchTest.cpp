@@ -21,6 +21,7 @@ protected:
     void SetUp() override {
         StartLevel("LINES");
         ASSERT_TRUE(RunTo(32));
+        listener = &app.Spawn("{}");  // after the level's start, which replaces what was spawned before
         engine::Device().hapticsEnabled = true;
         engine::Device().vibrate = [this](engine::Haptic haptic) { felt.push_back(haptic); };
     }
@@ -38,7 +39,7 @@ protected:
     engine::Node& Level() const { return Levels().activeLevel->node(); }
 
     std::vector<engine::Haptic> felt;
-    engine::Node& listener = app.Spawn("{}");
+    engine::Node* listener = nullptr;
 };
 
 TEST_F(ContactDispatchTest, ADoorIsFeltByTheSignOfItsValue) {
@@ -50,10 +51,10 @@ TEST_F(ContactDispatchTest, ADoorIsFeltByTheSignOfItsValue) {
         NormalDoor& door = gate.Children().front()->Add<NormalDoor>();
         door.value = value;
         int entered = 0;
-        Player().playerCollisionDetector->OnEnterDoor.Subscribe(&listener,
+        Player().playerCollisionDetector->OnEnterDoor.Subscribe(listener,
                                                                 [&](DoorBase& found) { entered += &found == &door; });
         Touch(door.node());
-        Player().playerCollisionDetector->OnEnterDoor.Unsubscribe(&listener);
+        Player().playerCollisionDetector->OnEnterDoor.Unsubscribe(listener);
         EXPECT_EQ(entered, 1);
         EXPECT_EQ(felt, std::vector{haptic});
     }
@@ -66,9 +67,9 @@ TEST_F(ContactDispatchTest, GoldFromABallSendsNoCoinsToTheCounterAndRoadGoldSend
         gold.isUseForSourceBag = isUseForSourceBag;
         std::vector<int> counts;
         Player().playerCollisionDetector->OnGetGold.Subscribe(
-            &listener, [&](CollectItem&, engine::Vec3, int count) { counts.push_back(count); });
+            listener, [&](CollectItem&, engine::Vec3, int count) { counts.push_back(count); });
         Touch(gold.node());
-        Player().playerCollisionDetector->OnGetGold.Unsubscribe(&listener);
+        Player().playerCollisionDetector->OnGetGold.Unsubscribe(listener);
         EXPECT_EQ(counts, std::vector{particles});
         EXPECT_EQ(felt, std::vector{engine::Haptic::LightImpact});
         EXPECT_TRUE(gold.IsTaken());
