@@ -3,7 +3,7 @@
 //
 //   game_bench clear    --frames N   a window that only clears: the yardstick for drawing and launch
 //   game_bench draw     --frames N   the game in a window, played by the bot, drawing every frame
-//   game_bench simulate --levels N   the game without drawing, played by the bot
+//   game_bench simulate --levels N   the game without drawing, played by the bot; its growth needs N of 90 or more
 //   game_bench table CLEAR DRAW SIMULATE   the table of those three outputs beside their targets
 
 #include <sys/resource.h>
@@ -193,9 +193,10 @@ private:
     double longest_ = 0;
 };
 
-/// A stretch of as many runs as there are levels: the first loop plays each level once, in order, and after it the
-/// levels are drawn without repeat, so that a later stretch holds the same levels. Comparing such stretches shows
-/// growth rather than the difference between one level and another.
+/// A stretch of as many runs as there are levels. The first loop plays each level once, in order, and fills what the
+/// game keeps for reuse; after it the levels are drawn without repeat, so that each later stretch holds the same
+/// levels. Comparing the stretch after the first loop with the last one shows growth, rather than the difference
+/// between one level and another, or the first loop's filling.
 constexpr std::size_t kStretchRuns = 30;
 
 struct Stretch {
@@ -215,7 +216,7 @@ int RunSimulate(int levels) {
     Game game(false);
     FrameTimes running, all;
     long runningAllocations = 0, allocatingFrames = 0;
-    Stretch first, last;
+    Stretch first, last;  // runs 31 to 60, and the last 30
     const std::size_t total = static_cast<std::size_t>(levels);
     std::size_t runs = 0;
     while (runs < total) {
@@ -223,24 +224,24 @@ int RunSimulate(int levels) {
         const long before = game.allocations;
         const double milliseconds = game.Step();
         all.Add(milliseconds);
-        Stretch& stretch = runs < kStretchRuns ? first : last;
+        const bool counted = runs >= kStretchRuns;
+        Stretch& stretch = runs < 2 * kStretchRuns ? first : last;
         if (wasRunning && game.Running()) {
             running.Add(milliseconds);
             const long allocated = game.allocations - before;
             runningAllocations += allocated;
             allocatingFrames += allocated > 0;
-            stretch.times.Add(milliseconds);
+            if (counted) stretch.times.Add(milliseconds);
         }
         if (game.recorder->finished.empty()) continue;
         const std::size_t ended = std::exchange(game.recorder->finished, {}).size();
-        for (std::size_t i = 0; i < ended; ++i) {
+        for (std::size_t i = 0; i < ended && counted; ++i) {
             stretch.objects += engine::Object::LiveCount();
             ++stretch.samples;
         }
         runs += ended;
-        if (runs == kStretchRuns || runs == total) stretch.megabytes = CurrentMegabytes();
-        // The last stretch is the last kStretchRuns runs.
-        if (runs >= kStretchRuns && total - runs >= kStretchRuns) last.Clear();
+        if (runs == 2 * kStretchRuns || runs == total) stretch.megabytes = CurrentMegabytes();
+        if (runs >= 2 * kStretchRuns && total - runs >= kStretchRuns) last.Clear();
     }
     const double runningFrames = static_cast<double>(running.Count());
     fmt::print(
@@ -298,10 +299,11 @@ int PrintTable(const std::string& clearPath, const std::string& drawPath, const 
     const double frameGrowth = number(simulate, "median_ms_at_end") / number(simulate, "median_ms_at_30");
     const double memoryGrowth = number(simulate, "mb_at_end") / number(simulate, "mb_at_30");
     const double objectGrowth = number(simulate, "objects_at_end") / number(simulate, "objects_at_30");
-    Row("after the last level, against after 30",
+    Row("the last 30 runs against runs 31 to 60",
         fmt::format("memory {:+.1f}%, live objects {:+.1f}%, frame {:+.1f}%", 100 * (memoryGrowth - 1),
                     100 * (objectGrowth - 1), 100 * (frameGrowth - 1)),
-        "each within 5%", std::max({memoryGrowth, objectGrowth, frameGrowth}) <= 1.05);
+        "each within 5%",
+        number(simulate, "objects_at_end") > 0 && std::max({memoryGrowth, objectGrowth, frameGrowth}) <= 1.05);
     return 0;
 }
 
