@@ -3,7 +3,7 @@
 //
 //   game_bench clear    --frames N   a window that only clears: the yardstick for drawing and launch
 //   game_bench draw     --frames N   the game in a window, played by the bot, drawing every frame
-//   game_bench simulate --levels N   the game without drawing, played by the bot
+//   game_bench simulate --levels N   the game without drawing, played by the bot; its growth needs N of 90 or more
 //   game_bench table CLEAR DRAW SIMULATE   the table of those three outputs beside their targets
 
 #include <sys/resource.h>
@@ -141,54 +141,119 @@ int RunDraw(int frames) {
     return 0;
 }
 
+/// Frame times kept as counts in fixed bins, so that recording hundreds of levels does not itself make the process
+/// grow while its growth is measured. Bins are 0.0001 ms wide below 1 ms and 0.01 ms wide up to 100 ms; a
+/// percentile is read as the middle of its bin, and the longest frame is kept exactly.
+class FrameTimes {
+public:
+    FrameTimes() : counts_(kFineBins + kCoarseBins + 1) {}
+
+    void Add(double milliseconds) {
+        ++counts_[Bin(milliseconds)];
+        ++total_;
+        longest_ = std::max(longest_, milliseconds);
+    }
+
+    void Clear() {
+        std::ranges::fill(counts_, 0);
+        total_ = 0;
+        longest_ = 0;
+    }
+
+    std::size_t Count() const { return total_; }
+
+    /// As the entry at `share` of the way through the sorted times.
+    double Percentile(double share) const {
+        if (total_ == 0) return 0;
+        const std::size_t rank = std::min(total_ - 1, static_cast<std::size_t>(share * static_cast<double>(total_)));
+        if (rank == total_ - 1) return longest_;
+        std::size_t seen = 0;
+        for (std::size_t bin = 0; bin < counts_.size(); ++bin) {
+            seen += counts_[bin];
+            if (seen > rank) return std::min(longest_, Middle(bin));
+        }
+        return longest_;
+    }
+
+private:
+    static constexpr double kFine = 0.0001, kCoarse = 0.01, kSplit = 1.0;
+    static constexpr std::size_t kFineBins = 10'000, kCoarseBins = 9'900;
+
+    static std::size_t Bin(double milliseconds) {
+        if (milliseconds < kSplit) return static_cast<std::size_t>(std::max(0.0, milliseconds) / kFine);
+        return kFineBins + std::min(kCoarseBins, static_cast<std::size_t>((milliseconds - kSplit) / kCoarse));
+    }
+    static double Middle(std::size_t bin) {
+        if (bin < kFineBins) return (static_cast<double>(bin) + 0.5) * kFine;
+        return kSplit + (static_cast<double>(bin - kFineBins) + 0.5) * kCoarse;
+    }
+
+    std::vector<std::uint32_t> counts_;
+    std::size_t total_ = 0;
+    double longest_ = 0;
+};
+
+/// A stretch of as many runs as there are levels. The first loop plays each level once, in order, and fills what the
+/// game keeps for reuse; after it the levels are drawn without repeat, so that each later stretch holds the same
+/// levels. Comparing the stretch after the first loop with the last one shows growth, rather than the difference
+/// between one level and another, or the first loop's filling.
+constexpr std::size_t kStretchRuns = 30;
+
 struct Stretch {
-    std::vector<double> times;
-    double megabytes = 0;
-    int objects = 0;  // engine objects alive: nodes, components and what else derives from Object
+    FrameTimes times;
+    double megabytes = 0;  // resident, at the stretch's end
+    long objects = 0;      // engine objects alive as each run ends, summed: nodes, components and all else
+    long samples = 0;
+
+    void Clear() {
+        times.Clear();
+        objects = samples = 0;
+    }
+    long MeanObjects() const { return samples ? objects / samples : 0; }
 };
 
 int RunSimulate(int levels) {
     Game game(false);
-    std::vector<double> running, all;
+    FrameTimes running, all;
     long runningAllocations = 0, allocatingFrames = 0;
-    Stretch atThirty;
-    Stretch recent;
+    Stretch first, last;  // runs 31 to 60, and the last 30
+    const std::size_t total = static_cast<std::size_t>(levels);
     std::size_t runs = 0;
-    while (runs < static_cast<std::size_t>(levels)) {
+    while (runs < total) {
         const bool wasRunning = game.Running();
         const long before = game.allocations;
         const double milliseconds = game.Step();
-        all.push_back(milliseconds);
+        all.Add(milliseconds);
+        const bool counted = runs >= kStretchRuns;
+        Stretch& stretch = runs < 2 * kStretchRuns ? first : last;
         if (wasRunning && game.Running()) {
-            running.push_back(milliseconds);
+            running.Add(milliseconds);
             const long allocated = game.allocations - before;
             runningAllocations += allocated;
             allocatingFrames += allocated > 0;
-            recent.times.push_back(milliseconds);
+            if (counted) stretch.times.Add(milliseconds);
         }
         if (game.recorder->finished.empty()) continue;
-        runs += std::exchange(game.recorder->finished, {}).size();
-        if (runs == 30 || runs == static_cast<std::size_t>(levels)) {
-            Stretch& stretch = runs == 30 ? atThirty : recent;
-            stretch.megabytes = CurrentMegabytes();
-            stretch.objects = engine::Object::LiveCount();
-            if (runs == 30) {
-                atThirty.times = std::exchange(recent.times, {});
-            }
+        const std::size_t ended = std::exchange(game.recorder->finished, {}).size();
+        for (std::size_t i = 0; i < ended && counted; ++i) {
+            stretch.objects += engine::Object::LiveCount();
+            ++stretch.samples;
         }
-        if (runs < 30) recent.times.clear();
+        runs += ended;
+        if (runs == 2 * kStretchRuns || runs == total) stretch.megabytes = CurrentMegabytes();
+        if (runs >= 2 * kStretchRuns && total - runs >= kStretchRuns) last.Clear();
     }
-    const double runningFrames = static_cast<double>(running.size());
+    const double runningFrames = static_cast<double>(running.Count());
     fmt::print(
         "{{\"median_ms\":{:.4f},\"p99_ms\":{:.4f},\"longest_ms\":{:.2f},\"allocations_per_frame\":{:.2f},"
         "\"allocating_share\":{:.4f},"
         "\"mb_at_30\":{:.1f},\"mb_at_end\":{:.1f},\"objects_at_30\":{},\"objects_at_end\":{},\"median_ms_at_30\":{:.4f}"
         ","
         "\"median_ms_at_end\":{:.4f}}}\n",
-        Percentile(running, 0.5), Percentile(running, 0.99), Percentile(all, 1.0),
+        running.Percentile(0.5), running.Percentile(0.99), all.Percentile(1.0),
         static_cast<double>(runningAllocations) / runningFrames, static_cast<double>(allocatingFrames) / runningFrames,
-        atThirty.megabytes, recent.megabytes, atThirty.objects, recent.objects, Percentile(atThirty.times, 0.5),
-        Percentile(recent.times, 0.5));
+        first.megabytes, last.megabytes, first.MeanObjects(), last.MeanObjects(), first.times.Percentile(0.5),
+        last.times.Percentile(0.5));
     return 0;
 }
 
@@ -234,10 +299,11 @@ int PrintTable(const std::string& clearPath, const std::string& drawPath, const 
     const double frameGrowth = number(simulate, "median_ms_at_end") / number(simulate, "median_ms_at_30");
     const double memoryGrowth = number(simulate, "mb_at_end") / number(simulate, "mb_at_30");
     const double objectGrowth = number(simulate, "objects_at_end") / number(simulate, "objects_at_30");
-    Row("after the last level, against after 30",
+    Row("the last 30 runs against runs 31 to 60",
         fmt::format("memory {:+.1f}%, live objects {:+.1f}%, frame {:+.1f}%", 100 * (memoryGrowth - 1),
                     100 * (objectGrowth - 1), 100 * (frameGrowth - 1)),
-        "each within 5%", std::max({memoryGrowth, objectGrowth, frameGrowth}) <= 1.05);
+        "each within 5%",
+        number(simulate, "objects_at_end") > 0 && std::max({memoryGrowth, objectGrowth, frameGrowth}) <= 1.05);
     return 0;
 }
 

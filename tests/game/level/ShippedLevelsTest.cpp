@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/Object.h"
 #include "game/GameFixture.h"
 #include "game/level/Level.h"
 #include "game/level/Stage.h"
@@ -35,6 +36,26 @@ TEST_F(ShippedLevelsTest, EveryLevelBuildsAndEveryStageIsUsed) {
         const std::size_t member = info.name.find('#');  // a template of a file of several
         const std::string name = member == std::string::npos ? info.name : info.name.substr(member + 1);
         EXPECT_TRUE(used.contains(name)) << info.id << " (" << info.name << ") is in no level";
+    }
+}
+
+// The first pass over the levels builds what the game keeps for reuse once it has met it; from then on a level built
+// again leaves as many engine objects alive as in the pass before, however many levels came in between.
+TEST_F(ShippedLevelsTest, RebuildingEveryLevelLeavesTheSameObjectsAlive) {
+    Boot();
+    const std::size_t count = Levels().defaultLevels.size();
+    std::vector<int> passBefore;
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t k = 0; k < count; ++k) {
+            Levels().currentLevelIndex = static_cast<int>(k);
+            Game().RetryGameplay(false);
+            app.Frames();
+            if (round == 1) {
+                passBefore.push_back(engine::Object::LiveCount());
+            } else if (round == 2) {
+                EXPECT_EQ(engine::Object::LiveCount(), passBefore[k]) << "level " << Levels().GetCurrentLevelID();
+            }
+        }
     }
 }
 
