@@ -47,8 +47,14 @@ void PostProcessingComponent::OnLateUpdate() {
     if (!_postProcessVolume || !_postProcessLayer) PrepareEnvironment();
     if (!_postProcessVolume || !_postProcessLayer) return;
 
-    // The outline follows the screen's size, so the passes are made again every frame.
+    // The outline follows the screen's size and the lens the camera's zoom, so the passes are made again when either
+    // changes.
     const engine::Camera* camera = _postProcessLayer->node().Get<engine::Camera>();
+    const float zoom = camera->Projection()[1][1];
+    if (_passesMade && _passesScreen == engine::Screen().size && _passesZoom == zoom) return;
+    _passesMade = true;
+    _passesScreen = engine::Screen().size;
+    _passesZoom = zoom;
     std::vector<engine::ShaderMaterial> passes =
         _postProcessVolume->sharedProfile->Passes(*camera, engine::Screen().size);
     std::vector<engine::ShaderMaterial>& chain = _postProcessLayer->passes;
@@ -75,6 +81,7 @@ void PostProcessingComponent::PrepareEnvironment() {
         if (!camera) return;
         _postProcessLayer = &camera->node().GetOrAdd<engine::ScreenEffects>();
         _ownPasses = 0;
+        _passesMade = false;
     }
 }
 

@@ -31,6 +31,9 @@ private:
     engine::Ref<engine::ScreenEffects> _postProcessLayer;
     int _postProcessLayerIndex = -1;
     std::size_t _ownPasses = 0;  // at the front of the camera's chain
+    bool _passesMade = false;
+    engine::Vec2 _passesScreen{0};  // what the passes were made for
+    float _passesZoom = 0;
     bool _failed = false;
 };
 
