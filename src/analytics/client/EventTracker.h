@@ -62,7 +62,6 @@ public:
     void StopTracking() {
         if (_tracker) _tracker->StopTracking();
     }
-    IEventTracker* Tracker() const { return _tracker.get(); }
     void Clear() { _tracker.reset(); }
 
 private:

@@ -36,8 +36,6 @@ public:
     std::optional<std::vector<int>> PutRecords(const std::vector<Json>& events, std::stop_token stop);
     bool PutRecord(const Json& event, std::stop_token stop);
 
-    const Region& GetRegion() const { return region_; }
-
 private:
     struct Credentials {
         std::string accessKeyId, secretKey, sessionToken;

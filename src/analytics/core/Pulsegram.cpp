@@ -89,9 +89,7 @@ void Pulsegram::OnCreate() {
     _fileSystemEventCacher = std::make_unique<FileSystemEventCacher>(
         engine::App::Current().options.dataDir / Constants::EVENT_CACHE_DIR, std::move(key));
     _eventCacherManager = std::make_unique<EventCacherManager>(*_fileSystemEventCacher);
-    auto dummy = std::make_unique<DummyEventTracker>();
-    _eventTracker = dummy.get();
-    _eventTrackerManager = std::make_unique<EventTrackerManager>(std::move(dummy));
+    _eventTrackerManager = std::make_unique<EventTrackerManager>(std::make_unique<DummyEventTracker>());
     if (settings) {
         _client.addresses = {settings->PulsegramConfigUrl, settings->PulsegramDevConfigUrl,
                              settings->PulsegramIdentityUrl, settings->PulsegramStreamUrl};
@@ -168,7 +166,6 @@ void Pulsegram::OnConfigFetched(const AnalyticsConfig& config) {
             return client->SendBatchedEvents(events, std::move(stop));
         },
         config.config.batchTimeoutMs);
-    _eventTracker = tracker.get();
     _eventTrackerManager->SetTracker(std::move(tracker));
     DeviceUtils::IPAddress() = config.requestIp;
     _sessionHelper->SessionIdRenewalIntervalInSeconds = config.config.sessionIdleTimeout;
@@ -276,7 +273,6 @@ void Pulsegram::StopTrackers() {
         _eventTrackerManager->StopTracking();
         _eventTrackerManager->Clear();
     }
-    _eventTracker = nullptr;
 }
 
 void Pulsegram::OnQuit() { StopTrackers(); }

@@ -86,7 +86,6 @@ public:
     FileSystemEventCacher& Cache() { return *_fileSystemEventCacher; }
     pulsegram::Client& Client() { return _client; }
     const GlobalData* Global() const { return _globalData.get(); }
-    IEventTracker* Tracker() const { return _eventTracker; }
     PulsegramAdapter& Adapter() { return *_pulsegramEventHelper; }
 
     int ExecutionOrder() const override { return -99; }
@@ -115,8 +114,7 @@ private:
     std::unique_ptr<SessionHelper> _sessionHelper;
     std::unique_ptr<FileSystemEventCacher> _fileSystemEventCacher;
     std::unique_ptr<EventCacherManager> _eventCacherManager;
-    IEventTracker* _eventTracker = nullptr;  // owned by the manager
-    std::unique_ptr<EventTrackerManager> _eventTrackerManager;
+    std::unique_ptr<EventTrackerManager> _eventTrackerManager;  // holds the active tracker
     std::unique_ptr<PulsegramAdapter> _pulsegramEventHelper;
     pulsegram::Client _client;
     bool _isInstance = false;
