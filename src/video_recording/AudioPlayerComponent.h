@@ -27,7 +27,6 @@ public:
     static constexpr engine::Vec3 kFarAway{10000};
 
     engine::AudioListener* Listener() const { return _audioListener.Get(); }
-    engine::AudioSource* SoundSource() const { return _audioSource.Get(); }
     engine::AudioSource* MusicSource() const { return _musicSource.Get(); }
     const std::vector<AudioData>& Schedule() const { return _audioDatas; }
 
