@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -153,6 +155,20 @@ TEST_F(MetaGameTest, TheProgressionPanelFillsTowardTheNextItemAndOffersItOnceFul
     app.Advance(2.5f);
     EXPECT_EQ(menus, 1);
     EXPECT_TRUE(app.AdvanceUntil([&] { return menus == 2; }, 1)) << "three seconds after the claim";
+}
+
+TEST_F(MetaGameTest, ARandomProgressItemIsAlwaysALockedOneUntilAllAreCollected) {
+    Boot();
+    StoreManager& store = *StoreManager::instance;
+    EXPECT_FALSE(store.IsProgressItemsCollectedFully()) << "none has been drawn yet";
+    std::set<std::string> drawn;
+    while (const CustomizableItemData* item = store.GetRandomLockedProgressItem()) {
+        EXPECT_TRUE(drawn.insert(item->id).second) << item->id << " was drawn again";
+        ASSERT_LE(drawn.size(), store.progressItems.size());
+    }
+    EXPECT_EQ(drawn.size(), store.progressItems.size());
+    EXPECT_GT(drawn.size(), 1u);
+    EXPECT_TRUE(store.IsProgressItemsCollectedFully());
 }
 
 TEST_F(MetaGameTest, AHomeItemIsPaidForOnce) {
