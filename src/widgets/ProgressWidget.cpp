@@ -2,6 +2,11 @@
 
 namespace widgets {
 
+std::string PercentText(float fill) {
+    constexpr float kRoundingError = 1e-4f;
+    return std::to_string(engine::ToInt(std::floor(fill * 100 + kRoundingError))) + "%";
+}
+
 void ProgressWidget::Describe(engine::Fields<ProgressWidget>& f) {
     f("fillImage", &ProgressWidget::fillImage)("progressText", &ProgressWidget::progressText);
     f("useTimedFill", &ProgressWidget::useTimedFill)("timedFillSpeed", &ProgressWidget::timedFillSpeed);
@@ -25,7 +30,7 @@ void ProgressWidget::OnLateUpdate() {
 
 void ProgressWidget::Show(float fill) {
     ApplyFill(fill);
-    if (progressText) progressText->text = std::to_string(engine::ToInt(fill * 100)) + "%";
+    if (progressText) progressText->text = PercentText(fill);
 }
 
 void GenericProgressBar::Describe(engine::Fields<GenericProgressBar>& f) {

@@ -5,6 +5,9 @@
 
 namespace widgets {
 
+/// The whole percent of a fill, such as "53%" for 0.53, which a float holds as a shade under it.
+std::string PercentText(float fill);
+
 /// A fill from 0 to 1, with an optional percentage, that jumps or runs to its target.
 class ProgressWidget : public engine::Component {
 public:

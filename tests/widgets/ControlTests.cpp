@@ -97,6 +97,10 @@ TEST_F(ProgressRows, BarsRunToTheirTargetAndSaySoOnce) {
         app.Advance(1);
         EXPECT_EQ(bar.FillAmount(), 0.8f);
         EXPECT_EQ(raised, 1);
+        for (const int percent : {53, 59, 99}) {
+            bar.SetFill(static_cast<float>(percent) / 100, true);
+            EXPECT_EQ(bar.progressText->text, std::to_string(percent) + "%");
+        }
     }
 }
 

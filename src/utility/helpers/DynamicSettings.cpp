@@ -11,7 +11,9 @@ constexpr char kTestMinimumKey[] = "DynamicSettingsSavedTestMinRequiredFPS";
 
 }  // namespace
 
-DynamicSettings::TestResult DynamicSettings::SavedTestResult() { return static_cast<TestResult>(engine::Prefs().GetInt(kTestResultKey)); }
+DynamicSettings::TestResult DynamicSettings::SavedTestResult() {
+    return static_cast<TestResult>(engine::Prefs().GetInt(kTestResultKey));
+}
 
 int DynamicSettings::SavedTestMinRequiredFPS() { return engine::Prefs().GetInt(kTestMinimumKey); }
 

@@ -45,8 +45,11 @@ struct ComponentSetter {
     void operator()(engine::Node& transform, float value) const;
 };
 
-#define UTILITY_SETTERS(Part) \
-    inline constexpr ComponentSetter Set##Part##X{TransformPart::Part, 0}, Set##Part##Y{TransformPart::Part, 1}, Set##Part##Z{TransformPart::Part, 2}
+#define UTILITY_SETTERS(Part)                                                                                    \
+    inline constexpr ComponentSetter Set##Part##X{TransformPart::Part, 0}, Set##Part##Y{TransformPart::Part, 1}, \
+        Set##Part##Z {                                                                                           \
+        TransformPart::Part, 2                                                                                   \
+    }
 
 UTILITY_SETTERS(Position);
 UTILITY_SETTERS(LocalPosition);

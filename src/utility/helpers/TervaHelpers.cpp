@@ -46,7 +46,9 @@ float Random::GetGaussianDistributedRange(float min, float max) {
     return glm::clamp(GetGaussianDistributedRandom((min + max) / 2, (max - min) / 7), min, max);
 }
 
-Vec3 Vector::RotatePointAroundPivot(Vec3 point, Vec3 pivot, engine::Quat rotation) { return pivot + rotation * (point - pivot); }
+Vec3 Vector::RotatePointAroundPivot(Vec3 point, Vec3 pivot, engine::Quat rotation) {
+    return pivot + rotation * (point - pivot);
+}
 
 Vec3 Vector::RotatePointAroundPivot(Vec3 point, Vec3 pivot, Vec3 eulerDegrees) {
     return RotatePointAroundPivot(point, pivot, engine::Euler(eulerDegrees));
@@ -58,9 +60,11 @@ Vec2 Vector::SampleFromEightShape(Vec2 shapeSize, float factor) {
 
 void Debug::DrawCircle(Vec3 center, Vec3 normal, float radius, int segmentCount, const Pen& pen) {
     normal = engine::Normalized(normal);
-    const Vec3 across = engine::Normalized(glm::cross(normal, std::abs(normal.y) >= 0.95f ? engine::kRight : engine::kUp));
+    const Vec3 across =
+        engine::Normalized(glm::cross(normal, std::abs(normal.y) >= 0.95f ? engine::kRight : engine::kUp));
     const auto corner = [&](int i) {
-        return center + engine::AngleAxis(360.f * static_cast<float>(i) / static_cast<float>(segmentCount), normal) * across * radius;
+        return center + engine::AngleAxis(360.f * static_cast<float>(i) / static_cast<float>(segmentCount), normal) *
+                            across * radius;
     };
     for (int i = 0; i < segmentCount; ++i) DrawLine(corner(i), corner(i + 1), pen);
 }
@@ -69,7 +73,8 @@ void Debug::DrawArrowTip(Vec3 bottomPoint, Vec3 direction, float width, float le
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return;
     const Vec3 side = engine::Normalized(glm::cross(direction, camera->node().Forward())) * (width / 2);
-    const Vec3 corners[] = {bottomPoint - side, bottomPoint + side, bottomPoint + engine::Normalized(direction) * length};
+    const Vec3 corners[] = {bottomPoint - side, bottomPoint + side,
+                            bottomPoint + engine::Normalized(direction) * length};
     for (int i = 0; i < 3; ++i) DrawLine(corners[i], corners[(i + 1) % 3], pen);
 }
 
@@ -82,7 +87,9 @@ void Debug::DrawArrow(Vec3 pivot, Vec3 direction, float length, float tipSize, c
 
 void Debug::DrawBounds(const engine::Bounds& bounds, const Pen& pen) {
     // A corner's three bits say which axes are at their maximum; an edge sets one more.
-    const auto corner = [&](int bits) { return bounds.Min() + bounds.Size() * Vec3(bits & 1, bits >> 1 & 1, bits >> 2); };
+    const auto corner = [&](int bits) {
+        return bounds.Min() + bounds.Size() * Vec3(bits & 1, bits >> 1 & 1, bits >> 2);
+    };
     for (int bits = 0; bits < 8; ++bits) {
         for (int axis : {1, 2, 4}) {
             if (!(bits & axis)) DrawLine(corner(bits), corner(bits | axis), pen);

@@ -35,7 +35,8 @@ namespace Reflection {
 template <class... Factories>
 std::vector<std::string> GetInheritedClassTypes() {
     std::vector<std::string> names;
-    for (const auto& some : {engine::Shared<Factories>().Names()...}) names.insert(names.end(), some.begin(), some.end());
+    for (const auto& some : {engine::Shared<Factories>().Names()...})
+        names.insert(names.end(), some.begin(), some.end());
     return names;
 }
 

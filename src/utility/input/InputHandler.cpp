@@ -34,7 +34,8 @@ void InputHandler::Describe(engine::Fields<InputHandler>& f) {
     f("joystickMaxDistanceInches", &H::joystickMaxDistanceInches);
     f("joystickDragThresholdPixels", &H::joystickDragThresholdPixels);
     f("joystickMaxDistancePixels", &H::joystickMaxDistancePixels);
-    f("isActiveJoystickVisual", &H::isActiveJoystickVisual)("useCustomDPI", &H::useCustomDPI)("customDPI", &H::customDPI);
+    f("isActiveJoystickVisual", &H::isActiveJoystickVisual)("useCustomDPI", &H::useCustomDPI)("customDPI",
+                                                                                              &H::customDPI);
 }
 
 bool InputHandler::GetMouseButtonDown() { return engine::Input().pressed; }
@@ -50,7 +51,8 @@ Vec2 InputHandler::GetJoystickInput() {
     const State& state = Shared();
     if (!_instance || !state.IsActiveJoystick) return Vec2(0);
     const Vec2 offset = state.JoystickPosition - state.JoystickCenter;
-    const float deadZone = _instance->InPixels(_instance->joystickDragThresholdInches, _instance->joystickDragThresholdPixels);
+    const float deadZone =
+        _instance->InPixels(_instance->joystickDragThresholdInches, _instance->joystickDragThresholdPixels);
     return glm::length(offset) > deadZone ? CappedAt(PerUnit(offset, _instance->_currentMaxDistance), 1) : Vec2(0);
 }
 

@@ -73,7 +73,8 @@ public:
 
     // Each ray query gives nothing unless a touch is down, held or just released. Offsets are in inches.
     static std::optional<engine::Ray> RayForRaycastWithMousePosition(engine::Vec2 offset = {});
-    static std::optional<engine::RayHit> RaycastWithMousePosition(const engine::RayFilter& filter = {}, engine::Vec2 offset = {});
+    static std::optional<engine::RayHit> RaycastWithMousePosition(const engine::RayFilter& filter = {},
+                                                                  engine::Vec2 offset = {});
     /// In the world, since the touch went down.
     static std::optional<RayDrag> DeltaWorldPositionWithRay(const engine::RayFilter& filter = {});
     /// In the world, since this was last asked.

@@ -70,7 +70,8 @@ void SaveManager::LoadClass(const SaveClassType& type) {
     } catch (const SaveSystemDeserializer::Unreadable& failure) {
         const std::string keptKey = type.fullName + ".unreadable";
         engine::Prefs().SetString(keptKey, text);
-        return engine::log::Error("{} could not be read ({}); its text is kept under {}.", type.fullName, failure.what(), keptKey);
+        return engine::log::Error("{} could not be read ({}); its text is kept under {}.", type.fullName,
+                                  failure.what(), keptKey);
     }
     LogSuccess(type, text, "loaded");
     Shared().OnSaveClassLoaded(type);

@@ -19,7 +19,8 @@ bool Deserialize(std::string_view jsonString, const engine::Type& targetType, vo
 bool DeserializeNode(const engine::Json& node, const engine::Type& targetType, void* value);
 /// Fills a record's fields from the members of those names, in text order.
 void DeserializeObject(const engine::Type& type, void* obj, const engine::Json& node);
-void DeserializeClassMember(const engine::Type& type, void* filledObject, std::string_view name, const engine::Json& node);
+void DeserializeClassMember(const engine::Type& type, void* filledObject, std::string_view name,
+                            const engine::Json& node);
 
 template <class T>
 bool Deserialize(std::string_view jsonString, T& value) {

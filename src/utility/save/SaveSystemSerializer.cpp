@@ -9,7 +9,9 @@
 namespace utility::SaveSystemSerializer {
 namespace {
 
-std::string Literal(std::string_view text) { return engine::Json(text).dump(-1, ' ', false, engine::Json::error_handler_t::replace); }
+std::string Literal(std::string_view text) {
+    return engine::Json(text).dump(-1, ' ', false, engine::Json::error_handler_t::replace);
+}
 
 template <class Real>
 std::string RealText(const void* value) {

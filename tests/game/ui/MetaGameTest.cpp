@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -18,6 +20,7 @@
 #include "game/ui/progress/CharacterProgressData.h"
 #include "game/ui/progress/CharacterProgressManager.h"
 #include "game/ui/store/CustomizableItemData.h"
+#include "game/ui/store/ProgressionPanel.h"
 #include "game/ui/store/StoreItem.h"
 #include "game/ui/store/StoreManager.h"
 #include "game/ui/store/StorePage.h"
@@ -105,6 +108,67 @@ TEST_F(MetaGameTest, TheStoreKeepsThePlayersChoiceThroughPurchasesAndRestarts) {
     EXPECT_EQ(StoredGold(), 700);
     app.Advance(1);
     EXPECT_EQ(LooksPage().SelectedItemId, "Basic");
+}
+
+// No screen shows this panel, so it is put on the canvas here.
+TEST_F(MetaGameTest, TheProgressionPanelFillsTowardTheNextItemAndOffersItOnceFull) {
+    Boot();
+    constexpr std::string_view kPanel = R"({ "name": "Progression",
+      "components": { "UiRect": {}, "CanvasGroup": {}, "ProgressionPanel": {
+          "progressWidget": "Bar", "claimButton": "Claim", "continueButton": "Continue", "noThanksButton": "NoThanks",
+          "noThanksWidget": "NoThanks", "confettiEffect": "Confetti", "unlockAnimation": "Bar" } },
+      "children": [
+        { "name": "Bar", "components": { "UiRect": {}, "AutoAnimation": {},
+            "UnlockProgressUI": { "fillImage": "Fill", "bckground": "Back", "useTimedFill": true, "timedFillSpeed": 0.5 } },
+          "children": [{ "include": "ui/kit#Icon", "name": "Back" }, { "include": "ui/kit#Icon", "name": "Fill" }] },
+        { "include": "ui/kit#Button", "name": "Claim" },
+        { "include": "ui/kit#Button", "name": "Continue", "position": [0, -200, 0] },
+        { "include": "widgets/buttons#NoThanks", "position": [0, -400, 0] },
+        { "include": "screens/parts#Confetti", "components": { "UIParticleEffect": {} } } ] })";
+    auto& panel = *app.Spawn(kPanel, &Ui().node()).Get<ProgressionPanel>();
+    app.Frames(1);
+    int menus = 0;
+    engine::Object listener;
+    Game().OnGameStateChanged.Subscribe(&listener,
+                                        [&](GameState, GameState state) { menus += state == GameState::Menu; });
+    StoreSave& saved = engine::Shared<StoreSave>();
+
+    ASSERT_TRUE(panel.ProgressionActive());
+    ASSERT_TRUE(saved.ProgressItemId);
+    const std::string item = *saved.ProgressItemId;
+    panel.ShowPanel();
+    EXPECT_FLOAT_EQ(saved.ProgressPercent, 6) << "stored before the bar moves";
+    app.Advance(1);
+    EXPECT_FALSE(panel.claimButton->node().IsActive()) << "nothing is offered short of full";
+    ASSERT_TRUE(app.AdvanceUntil([&] { return menus == 1; }, 3)) << "the level ends a second after the fill";
+
+    StoreManager::instance->SaveForPercent(95);
+    ASSERT_TRUE(panel.ProgressionActive());
+    panel.ShowPanel();
+    ASSERT_TRUE(AwaitTappable(panel.claimButton.Get(), 5));
+    EXPECT_EQ(menus, 1) << "a full bar waits for the player";
+    Press(panel.claimButton.Get());
+    ASSERT_TRUE(EndAdvert(test::Advert::Earned));
+    EXPECT_TRUE(saved.IsUnlocked(item));
+    EXPECT_FALSE(saved.ProgressItemId) << "the next showing works toward another item";
+    EXPECT_EQ(saved.ProgressPercent, 0);
+    app.Advance(2.5f);
+    EXPECT_EQ(menus, 1);
+    EXPECT_TRUE(app.AdvanceUntil([&] { return menus == 2; }, 1)) << "three seconds after the claim";
+}
+
+TEST_F(MetaGameTest, ARandomProgressItemIsAlwaysALockedOneUntilAllAreCollected) {
+    Boot();
+    StoreManager& store = *StoreManager::instance;
+    EXPECT_FALSE(store.IsProgressItemsCollectedFully()) << "none has been drawn yet";
+    std::set<std::string> drawn;
+    while (const CustomizableItemData* item = store.GetRandomLockedProgressItem()) {
+        EXPECT_TRUE(drawn.insert(item->id).second) << item->id << " was drawn again";
+        ASSERT_LE(drawn.size(), store.progressItems.size());
+    }
+    EXPECT_EQ(drawn.size(), store.progressItems.size());
+    EXPECT_GT(drawn.size(), 1u);
+    EXPECT_TRUE(store.IsProgressItemsCollectedFully());
 }
 
 TEST_F(MetaGameTest, AHomeItemIsPaidForOnce) {

@@ -7,7 +7,7 @@
 namespace engine {
 class Camera;
 class ParticleSystem;
-}
+}  // namespace engine
 
 namespace game {
 

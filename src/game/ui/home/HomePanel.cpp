@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
+#include "game/ui/RewardedVideo.h"
 #include "game/ui/home/HomeItem.h"
 #include "game/ui/home/HomeUpgradeItem.h"
-#include "game/ui/RewardedVideo.h"
 #include "widgets/CurrencyHudWidget.h"
 
 namespace game {
@@ -61,7 +61,8 @@ void HomePanel::UpdateHomeItemData(HomeItem& item) {
     categoryText->text = item.itemName;
 
     for (int index = 0; index < std::ssize(item.upgrades); ++index) {
-        HomeUpgradeItem& tile = *activeItems.emplace_back(upgradeItemPrefab.Instantiate(&*layout).Get<HomeUpgradeItem>());
+        HomeUpgradeItem& tile =
+            *activeItems.emplace_back(upgradeItemPrefab.Instantiate(&*layout).Get<HomeUpgradeItem>());
         tile.Init(item.upgrades[index].sprite, index);
         tile.ItemClicked.Subscribe(this, &HomePanel::OnItemSelected);
     }
@@ -78,10 +79,10 @@ void HomePanel::OnItemSelected(int index) {
     }
 
     const HomeItemData& data = SelectedData();
-    const engine::Ref<engine::Button> offer = data.IsActive()     ? inUseButton
-                                              : data.IsOwned()    ? useButton
+    const engine::Ref<engine::Button> offer = data.IsActive()      ? inUseButton
+                                              : data.IsOwned()     ? useButton
                                               : isAffordable(data) ? upgradeButton
-                                                                  : rewardButton;
+                                                                   : rewardButton;
     for (const auto& button : {inUseButton, useButton, upgradeButton, rewardButton}) {
         button->node().SetActive(button == offer);
     }

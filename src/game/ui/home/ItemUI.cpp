@@ -4,8 +4,8 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/ui/RewardedVideo.h"
 #include "engine/ui/Text.h"
+#include "game/ui/RewardedVideo.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ui/leaderboard/LeaderboardItem.h"
 #include "game/ui/RewardedVideo.h"
+#include "game/ui/leaderboard/LeaderboardItem.h"
 #include "game/ui/panels/NicknameModel.h"
 
 namespace game {
@@ -131,9 +131,9 @@ void Leaderboard::GetReward(bool isCompleted) { Run(MovePlayerRank(CalculateRise
 std::vector<float> Leaderboard::SlideTimes(int count) const {
     const engine::Curve pace = count < kLongClimb ? engine::Curve::Line(0, 0, 1, 1) : slidingCurve;
     const auto paceAt = [&](float step) { return pace.Evaluate(step / static_cast<float>(count)); };
-    const float length = engine::InverseLerp(static_cast<float>(minRiseCount),
-                                             static_cast<float>(2 * (maxRiseCount + minRiseCount)),
-                                             static_cast<float>(count));
+    const float length =
+        engine::InverseLerp(static_cast<float>(minRiseCount), static_cast<float>(2 * (maxRiseCount + minRiseCount)),
+                            static_cast<float>(count));
     const float total = engine::Lerp(panelsSlidingMinTime, panelsSlidingMaxTime, length);
 
     std::vector<float> times;

@@ -22,7 +22,7 @@ public:
     engine::Ref<engine::Text> rewardedText, defaultText;
     std::vector<engine::Ref<LeaderboardItem>> rankList;  // five rows, top first
     engine::Ref<engine::AudioSource> passSound;
-    engine::Curve slidingCurve;                          // the pace of a long climb
+    engine::Curve slidingCurve;  // the pace of a long climb
     float panelsSlidingMinTime = 1, panelsSlidingMaxTime = 2;
     engine::Curve levelRiseCurve;
     int minRiseCount = 1, maxRiseCount = 1;

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
-#include "widgets/CountdownClockWidget.h"
 #include "game/ui/RewardedVideo.h"
+#include "widgets/CountdownClockWidget.h"
 #include "widgets/NoThanksButton.h"
 
 namespace game {

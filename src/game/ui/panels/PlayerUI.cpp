@@ -76,10 +76,11 @@ void PlayerUI::PopCollectableAnim(float value) {
     pop.transform->TweenPosition(engine::Axis::Y, _comboInitialPosY + rise, comboMaxDuration, engine::Space::Local);
     pop.transform->TweenScale(comboMaxScale, 0.3f * comboMaxDuration)
         .WithEase(comboPopEase)
-        .OnComplete(this, [this, &pop] { pop.transform->TweenScale(1, 0.9f * comboMaxDuration).WithEase(comboPopEase); });
-    pop.text->TweenAlpha(0, 1.2f * comboMaxDuration)
-        .WithEase(engine::Ease::InQuart)
-        .OnComplete(this, [this, &pop] { ResetPop(pop); });
+        .OnComplete(this,
+                    [this, &pop] { pop.transform->TweenScale(1, 0.9f * comboMaxDuration).WithEase(comboPopEase); });
+    pop.text->TweenAlpha(0, 1.2f * comboMaxDuration).WithEase(engine::Ease::InQuart).OnComplete(this, [this, &pop] {
+        ResetPop(pop);
+    });
 }
 
 void PlayerUI::ResetPop(const ComboPop& pop) {

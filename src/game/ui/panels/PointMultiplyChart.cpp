@@ -1,8 +1,8 @@
 #include "game/ui/panels/PointMultiplyChart.h"
 
 #include "engine/ui/Button.h"
-#include "game/ui/RewardedVideo.h"
 #include "game/presentation/AutoAnimation.h"
+#include "game/ui/RewardedVideo.h"
 
 namespace game {
 

@@ -95,23 +95,13 @@ void UIManager::CloseStore() {
 
 void UIManager::ShowPanelOfState() {
     switch (gameManager->CurrentGameState) {
-        case GameState::Loading:
-            return ShowPanel(*loadingPanel);
-        case GameState::Menu:
-            ShowPanel(*menuPanel);
-            return gameplayPanel->ClearLive();
-        case GameState::Gameplay:
-            return ShowPanel(*gameplayPanel);
-        case GameState::FinishSuccess:
-            gameplayPanel->GameplayFinished(true);
-            return ShowPanel(*finishSuccessPanel);
-        case GameState::FinishFail:
-            gameplayPanel->GameplayFinished(false);
-            return ShowPanel(*finishFailPanel);
-        case GameState::Home:
-            return ShowPanel(*homePanel);
-        default:
-            return HideAllPanels(false);
+        case GameState::Loading: return ShowPanel(*loadingPanel);
+        case GameState::Menu: ShowPanel(*menuPanel); return gameplayPanel->ClearLive();
+        case GameState::Gameplay: return ShowPanel(*gameplayPanel);
+        case GameState::FinishSuccess: gameplayPanel->GameplayFinished(true); return ShowPanel(*finishSuccessPanel);
+        case GameState::FinishFail: gameplayPanel->GameplayFinished(false); return ShowPanel(*finishFailPanel);
+        case GameState::Home: return ShowPanel(*homePanel);
+        default: return HideAllPanels(false);
     }
 }
 

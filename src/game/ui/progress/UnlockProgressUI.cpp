@@ -1,9 +1,8 @@
 #include "game/ui/progress/UnlockProgressUI.h"
 
-#include <fmt/format.h>
-
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "widgets/ProgressWidget.h"
 
 namespace game {
 
@@ -38,10 +37,9 @@ void UnlockProgressUI::SetFill(float fillAmount, bool instant) {
 }
 
 void UnlockProgressUI::UpdateFill(float fillAmount) {
-    constexpr float kRoundingError = 1e-4f;  // or 53 hundredths would read as 52%
     fillImage->fillAmount = fillAmount;
     if (barImage) barImage->fillAmount = fillAmount;
-    if (progressText) progressText->text = fmt::format("{}%", engine::ToInt(fillAmount * 100 + kRoundingError));
+    if (progressText) progressText->text = widgets::PercentText(fillAmount);
 }
 
 float UnlockProgressUI::FillAmount() const { return fillImage->fillAmount; }

@@ -4,11 +4,11 @@
 #include "engine/ui/Button.h"
 #include "game/flow/GameManager.h"
 #include "game/presentation/AutoAnimation.h"
+#include "game/ui/RewardedVideo.h"
 #include "game/ui/progress/UnlockProgressUI.h"
 #include "game/ui/store/CharacterItemData.h"
 #include "game/ui/store/StoreManager.h"
 #include "widgets/NoThanksButton.h"
-#include "game/ui/RewardedVideo.h"
 #include "widgets/UIParticleEffect.h"
 
 namespace game {

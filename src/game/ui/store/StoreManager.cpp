@@ -144,8 +144,10 @@ CustomizableItemData* StoreManager::GetRandomLockedProgressItem() {
     for (const StorePageInfo& info : storePageInfos) {
         AppendItems(progressItems, info.storePage->Items(StoreGroupType::Progress));
     }
-    if (std::ranges::all_of(progressItems, IsItemUnlocked)) return nullptr;
-    CustomizableItemData& item = *engine::Random().Pick(progressItems);
+    StoreItemList locked;
+    std::ranges::remove_copy_if(progressItems, std::back_inserter(locked), IsItemUnlocked);
+    if (locked.empty()) return nullptr;
+    CustomizableItemData& item = *engine::Random().Pick(locked);
     item.IsUnlocked = true;
     return &item;
 }

@@ -7,12 +7,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
+#include "game/ui/RewardedVideo.h"
 #include "game/ui/store/StoreItem.h"
 #include "game/ui/store/StoreManager.h"
 #include "game/ui/store/StorePageItem.h"
 #include "game/ui/store/StoreScrollItem.h"
 #include "game/ui/store/StoreTab.h"
-#include "game/ui/RewardedVideo.h"
 #include "widgets/CurrencyHudWidget.h"
 
 namespace game {
