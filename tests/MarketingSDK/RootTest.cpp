@@ -44,6 +44,22 @@ TEST_F(RootTest, ManagersThatNeedTheNetworkStartWhenItIsFirstThere) {
     EXPECT_EQ(app.log.Count("Initializing Backend Service Manager."), 1);
 }
 
+TEST_F(RootTest, OnlyTheFirstConsentResultStartsTheManagersThatWaitForIt) {
+    StartSdk();
+    EXPECT_EQ(app.log.Count("Initializing Analytics Manager."), 1);
+    EXPECT_TRUE(marketing::MarketingSDK::Analytics().DataSharable);
+
+    // The player refuses later, where the rules apply.
+    engine::Prefs().SetInt("GDPRComplianceResult", 1);
+    engine::Prefs().SetInt("GDPRConsentStatus", 1);
+    marketing::MarketingSDK::DataCollectionManager().OnConsentCheckFinished();
+    app.Frames(2);
+    EXPECT_EQ(app.log.Count("Initializing Analytics Manager."), 1);
+    EXPECT_EQ(app.log.Count("After GDPR, data sharing status : False."), 1);
+    EXPECT_FALSE(marketing::MarketingSDK::Analytics().DataSharable);
+    EXPECT_FALSE(marketing::MarketingSDK::Ads().DataSharable);
+}
+
 TEST_F(RootTest, ASecondRootIsRefused) {
     marketing::MarketingSDK& first = StartSdk();
     app.Spawn(R"({ "name": "Second", "components": { "MarketingSDK": {} } })");
