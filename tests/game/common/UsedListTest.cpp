@@ -73,5 +73,21 @@ TEST_F(UsedListTest, AStoredTextThatIsNotAListOfEntriesCountsAsEmpty) {
     }
 }
 
+TEST_F(UsedListTest, AStoredListFillsUpThenStartsAgainAndAnIndexBeyondTheEntriesBlocksNothing) {
+    engine::Prefs().SetString("used", "[0,1]");
+    {
+        UsedList<int> used("used");
+        EXPECT_EQ(DrawIndex(used, 3), 2);
+        EXPECT_EQ(engine::Prefs().GetString("used"), "[0,1,2]");
+        const int fresh = DrawIndex(used, 3);  // the list is full: it starts again
+        EXPECT_EQ(engine::Prefs().GetString("used"), "[" + std::to_string(fresh) + "]");
+    }
+    // Indices that a longer list left behind match no entry: the list starts again only on a repeat
+    engine::Prefs().SetString("used", "[5,6,7]");
+    UsedList<int> used("used");
+    const int drawn = DrawIndex(used, 3);
+    EXPECT_EQ(engine::Prefs().GetString("used"), "[5,6,7," + std::to_string(drawn) + "]");
+}
+
 }  // namespace
 }  // namespace game
