@@ -89,5 +89,16 @@ TEST_F(UsedListTest, AStoredListFillsUpThenStartsAgainAndAnIndexBeyondTheEntries
     EXPECT_EQ(engine::Prefs().GetString("used"), "[5,6,7," + std::to_string(drawn) + "]");
 }
 
+TEST_F(UsedListTest, AnExcludedEntryThatIsLeftAloneStartsTheListAgain) {
+    // Three sets, two of them offered before: the left door gets the third, and the right door one of the others
+    const std::vector<std::string> sets{"a", "b", "c"};
+    engine::Prefs().SetString("used", R"(["a","b"])");
+    UsedList<std::string> used("used");
+    EXPECT_EQ(sets.at(used.Draw(sets)), "c");
+    const std::string right = sets.at(used.Draw(sets, {.excluded = "c"}));
+    EXPECT_NE(right, "c");
+    EXPECT_EQ(engine::Prefs().GetString("used"), "[\"" + right + "\"]");
+}
+
 }  // namespace
 }  // namespace game
