@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/platform/Device.h"
 #include "engine/render/Renderer.h"
 #include "engine/spline/Spline.h"
@@ -7,6 +9,7 @@
 #include "game/finish/FinishController.h"
 #include "game/finish/FinishManager.h"
 #include "game/finish/FinishRamp.h"
+#include "game/finish/YatchPointer.h"
 #include "game/flow/Standing.h"
 
 namespace game {
@@ -120,6 +123,30 @@ TEST_F(FinishFlightTest, EachSideBalloonPopsAtItsShareOfTheDrop) {
     }
     EXPECT_NEAR(drop, 21.2f, 1e-3f);
     EXPECT_NEAR(Finish().baloonShape->shapeWeight, 0, 1e-3f);
+}
+
+TEST_F(FinishFlightTest, TheYachtCarriesThePlayerToItsSpotAndEndsTheFinishWithAHugJustBefore) {
+    StartLevel("LINES");
+    ASSERT_TRUE(RunTo(32));
+    for (int level = 0; level < 2; ++level) Visuals().GotItem(200);
+    ASSERT_TRUE(app.AdvanceUntil([&] { return Finish().IsOnAir(); }, 60));
+    app.Advance(0.5f);
+    std::optional<bool> hug;
+    Finish().FinishControlCompleted.Subscribe(&Player(), [&](bool isHugNeeded) { hug = isHugNeeded; });
+
+    YatchPointer& yacht = Find<YatchPointer>();
+    const engine::Vec3 spot = yacht.playerSpot->Position();
+    const engine::Vec3 forward = Find<FinishRamp>().node().Forward();
+    const float seconds = std::abs(glm::dot(spot - Player().node().Position(), forward)) / Finish().fallFowardSpeed;
+    Finish().SetYatchPointer(yacht);
+    app.Advance(0.9f * seconds);
+    EXPECT_FALSE(hug.has_value());
+    app.Advance(0.07f * seconds);
+    ASSERT_TRUE(hug.has_value());
+    EXPECT_TRUE(*hug);
+    EXPECT_FALSE(Finish().IsOnAir());
+    app.Advance(0.1f * seconds);
+    EXPECT_LT(glm::distance(Player().node().Position(), spot), 0.01f);
 }
 
 }  // namespace
