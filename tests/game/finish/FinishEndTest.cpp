@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/spline/Spline.h"
+
 #include "game/GameFixture.h"
 #include "game/finish/FinishDoor.h"
 #include "game/finish/FinishManager.h"
@@ -59,6 +63,33 @@ TEST_F(FinishEndTest, TheGateOpensBothLeavesInASecondAndClosesAtOnce) {
     gate.CloseDoor();
     EXPECT_EQ(gate.leftDoor->LocalRotation(), left);
     EXPECT_EQ(gate.rightDoor->LocalRotation(), right);
+}
+
+TEST_F(FinishEndTest, ARideOnTheRugLastsItsRatioOfTenSecondsAndLaysTheCarpetBehindIt) {
+    StartLevel("LINES");
+    RuloController& rug = Rug();
+    const engine::Node& walkSpot = *rug.playerWalkSpot;
+    ASSERT_TRUE(app.AdvanceUntil([&] { return walkSpot.Position().z - Player().node().Position().z < 40; }, 60));
+    for (int level = 0; level < 3; ++level) Visuals().GotItem(200);
+    Steer(glm::dot(walkSpot.Position() - Player().node().Position(), Controller().GetRoadSample().right) +
+          Controller().currentMotion);
+    std::optional<std::pair<bool, bool>> result;
+    rug.RuloCompleted.Subscribe(&Player(), [&](bool won, bool hug) { result = {won, hug}; });
+
+    ASSERT_TRUE(app.AdvanceUntil([&] { return rug.IsRiding(); }, 30));
+    const float ratio = Gameplay().GetRuloRatio();
+    ASSERT_GT(ratio, 0);
+    const std::size_t carpet = rug.floorSpline->Points().size();
+    float seconds = 0;
+    while (rug.IsRiding() && seconds < 20) {
+        app.Frames(1);
+        seconds += 1.f / 60;
+    }
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(*result, std::pair(true, false));
+    EXPECT_NEAR(seconds, ratio * 10, 0.05f);
+    EXPECT_GT(rug.floorSpline->Points().size(), carpet);
+    EXPECT_FALSE(Roll().IsActive());
 }
 
 }  // namespace
