@@ -73,5 +73,32 @@ TEST_F(UsedListTest, AStoredTextThatIsNotAListOfEntriesCountsAsEmpty) {
     }
 }
 
+TEST_F(UsedListTest, AStoredListFillsUpThenStartsAgainAndAnIndexBeyondTheEntriesBlocksNothing) {
+    engine::Prefs().SetString("used", "[0,1]");
+    {
+        UsedList<int> used("used");
+        EXPECT_EQ(DrawIndex(used, 3), 2);
+        EXPECT_EQ(engine::Prefs().GetString("used"), "[0,1,2]");
+        const int fresh = DrawIndex(used, 3);  // the list is full: it starts again
+        EXPECT_EQ(engine::Prefs().GetString("used"), "[" + std::to_string(fresh) + "]");
+    }
+    // Indices that a longer list left behind match no entry: the list starts again only on a repeat
+    engine::Prefs().SetString("used", "[5,6,7]");
+    UsedList<int> used("used");
+    const int drawn = DrawIndex(used, 3);
+    EXPECT_EQ(engine::Prefs().GetString("used"), "[5,6,7," + std::to_string(drawn) + "]");
+}
+
+TEST_F(UsedListTest, AnExcludedEntryThatIsLeftAloneStartsTheListAgain) {
+    // Three sets, two of them offered before: the left door gets the third, and the right door one of the others
+    const std::vector<std::string> sets{"a", "b", "c"};
+    engine::Prefs().SetString("used", R"(["a","b"])");
+    UsedList<std::string> used("used");
+    EXPECT_EQ(sets.at(used.Draw(sets)), "c");
+    const std::string right = sets.at(used.Draw(sets, {.excluded = "c"}));
+    EXPECT_NE(right, "c");
+    EXPECT_EQ(engine::Prefs().GetString("used"), "[\"" + right + "\"]");
+}
+
 }  // namespace
 }  // namespace game

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/platform/Device.h"
+#include "engine/render/Renderer.h"
+#include "engine/spline/Spline.h"
 #include "game/GameFixture.h"
 #include "game/finish/FinishController.h"
 #include "game/finish/FinishManager.h"
+#include "game/finish/FinishRamp.h"
+#include "game/finish/YatchPointer.h"
 #include "game/flow/Standing.h"
 
 namespace game {
@@ -78,6 +84,69 @@ TEST_F(FinishFlightTest, TheFlightCanBeSteered) {
     const float left = Fly({3, 0.5f}, true, -200).sideways, right = Fly({3, 0.5f}, true, 200).sideways;
     EXPECT_LT(left, -1);
     EXPECT_GT(right, 1);
+}
+
+TEST_F(FinishFlightTest, TheBalloonsSizeAndTheSinkFollowTheGlideFigures) {
+    Boot();
+    FinishController& finish = Finish();
+    finish.fallFowardSpeed = 10;
+    for (const auto& [ratio, size] : {std::pair(0.f, 10.f), std::pair(50.f, 55.f), std::pair(100.f, 100.f)}) {
+        finish.SetPlayerMovePercent(35, 65, ratio);
+        EXPECT_FLOAT_EQ(finish.baloonShape->shapeWeight, size) << ratio;
+        EXPECT_NEAR(finish.currentFallDownSpeed, 21.2f / 3.5f, 1e-4f);
+    }
+}
+
+TEST_F(FinishFlightTest, EachSideBalloonPopsAtItsShareOfTheDrop) {
+    StartLevel("LINES");
+    ASSERT_TRUE(RunTo(32));
+    for (int level = 0; level < 2; ++level) Visuals().GotItem(200);  // enough to fly
+    ASSERT_TRUE(app.AdvanceUntil([&] { return Finish().IsOnAir(); }, 60));
+    const std::vector<engine::Ref<engine::Node>>& balloons = Finish().sideBaloons;
+    ASSERT_EQ(balloons.size(), 4u);
+    const float takeOff = Find<FinishRamp>().topSpline->Evaluate(1).position.y;
+
+    // The drops of the frames before and at which each balloon was first seen gone
+    std::vector<std::pair<float, float>> popped(balloons.size(), {-1, -1});
+    float drop = 0;
+    while (Finish().IsOnAir() && drop < 30) {
+        app.Frames();
+        const float before = std::exchange(drop, takeOff - Player().node().Position().y);
+        for (std::size_t i = 0; i < balloons.size(); ++i) {
+            if (popped[i].second < 0 && !balloons[i]->IsActive()) popped[i] = {before, drop};
+        }
+    }
+    for (std::size_t i = 0; i < balloons.size(); ++i) {
+        const float share = 4.8f * static_cast<float>(i + 1);  // (21.2 - 2) / 4 each
+        EXPECT_LT(popped[i].first, share) << i;
+        EXPECT_GE(popped[i].second + 1e-3f, share) << i;
+    }
+    EXPECT_NEAR(drop, 21.2f, 1e-3f);
+    EXPECT_NEAR(Finish().baloonShape->shapeWeight, 0, 1e-3f);
+}
+
+TEST_F(FinishFlightTest, TheYachtCarriesThePlayerToItsSpotAndEndsTheFinishWithAHugJustBefore) {
+    StartLevel("LINES");
+    ASSERT_TRUE(RunTo(32));
+    for (int level = 0; level < 2; ++level) Visuals().GotItem(200);
+    ASSERT_TRUE(app.AdvanceUntil([&] { return Finish().IsOnAir(); }, 60));
+    app.Advance(0.5f);
+    std::optional<bool> hug;
+    Finish().FinishControlCompleted.Subscribe(&Player(), [&](bool isHugNeeded) { hug = isHugNeeded; });
+
+    YatchPointer& yacht = Find<YatchPointer>();
+    const engine::Vec3 spot = yacht.playerSpot->Position();
+    const engine::Vec3 forward = Find<FinishRamp>().node().Forward();
+    const float seconds = std::abs(glm::dot(spot - Player().node().Position(), forward)) / Finish().fallFowardSpeed;
+    Finish().SetYatchPointer(yacht);
+    app.Advance(0.9f * seconds);
+    EXPECT_FALSE(hug.has_value());
+    app.Advance(0.07f * seconds);
+    ASSERT_TRUE(hug.has_value());
+    EXPECT_TRUE(*hug);
+    EXPECT_FALSE(Finish().IsOnAir());
+    app.Advance(0.1f * seconds);
+    EXPECT_LT(glm::distance(Player().node().Position(), spot), 0.01f);
 }
 
 }  // namespace

@@ -87,5 +87,34 @@ TEST_F(MiniGameRepeatTest, AGameWhoseControlIsGoneCountsAsWon) {
     EXPECT_TRUE(Controller().IsMoving());
 }
 
+struct Miss {
+    int hits;               // before the miss
+    float forward, height;  // that the right foot moves before the fall
+};
+
+class ClimbMissTest : public SceneFixture, public ::testing::WithParamInterface<Miss> {};
+
+TEST_P(ClimbMissTest, MovesTheRightFootBeforeTheFall) {
+    const Miss& miss = GetParam();
+    StartScene("MILK");
+    for (int k = 0; k < miss.hits; ++k) PlayBar(true);
+    ASSERT_TRUE(app.AdvanceUntil([&] { return ActiveBar() != nullptr; }, 20));
+    const engine::Node& foot = *Climb().rightFootTarget;
+    const engine::Vec3 forward = engine::Flat(Climb().node().Forward());
+    const engine::Vec3 start = foot.Position();
+    PlayBar(false);
+    // The fall starts in the frame that ends the move, and leaves the foot's target where the move put it
+    ASSERT_TRUE(app.AdvanceUntil([&] { return PlayerRagdoll().IsDown(); }, 2));
+    const engine::Vec3 end = foot.Position();
+    EXPECT_NEAR(glm::dot(end - start, forward), miss.forward, 0.02f);
+    EXPECT_NEAR(end.y - start.y, miss.height, 0.02f);
+    ASSERT_TRUE(AwaitResults(1));
+    EXPECT_EQ(results, std::vector{false});
+}
+
+// The shipped step is 0.5 forward and 0.28 high, and the climb goes up, up, down, down. Only a missed step up is
+// halved.
+INSTANTIATE_TEST_SUITE_P(Scenes, ClimbMissTest, ::testing::Values(Miss{0, 0.25f, 0.14f}, Miss{2, 0.5f, -0.28f}));
+
 }  // namespace
 }  // namespace test
