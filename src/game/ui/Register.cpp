@@ -1,7 +1,5 @@
 #include "game/Register.h"
 
-#include "game/flow/DebugOptions.h"
-#include "game/flow/SaveManager.h"
 #include "game/ui/home/HomeItem.h"
 #include "game/ui/home/HomeManager.h"
 #include "game/ui/home/HomePanel.h"
@@ -97,8 +95,6 @@ void RegisterUiTypes() {
     RegisterStoreTypes();
     RegisterProgressTypes();
     RegisterHomeTypes();
-    engine::RegisterComponent<DebugOptions>("DebugOptions");
-    engine::RegisterComponent<SaveManager>("Scripts.Save.SaveManager");
 }
 
 }  // namespace game
