@@ -65,11 +65,11 @@ std::uint32_t Atlas::Place(int width, int height) {
 std::uint32_t Atlas::Clear(std::uint32_t index, int height) {
     Shelf& shelf = shelves_[index];
     const int rest = shelf.height > height ? shelf.height - height : 0;
-    shelf = {shelf.y, std::max(shelf.height, height) - rest, 0, ++stamps_, frame_};
+    shelf = {shelf.y, std::max(shelf.height, height) - rest, 0, 0, ++stamps_, frame_};
     if (rest > 0) {
         // The part that this height leaves over becomes a shelf of its own, unused since long ago.
         const auto spare = std::ranges::find(shelves_, 0, &Shelf::height);
-        const Shelf remainder{shelves_[index].y + height, rest, 0, ++stamps_, 0};
+        const Shelf remainder{shelves_[index].y + height, rest, 0, 0, ++stamps_, 0};
         if (spare == shelves_.end()) {
             shelves_.push_back(remainder);
         } else {
@@ -81,7 +81,10 @@ std::uint32_t Atlas::Clear(std::uint32_t index, int height) {
 
 std::optional<std::uint32_t> Atlas::ClearUnused(int height) {
     // Runs of neighbouring shelves that this frame has not used, from the bottom up; the free space at the top can
-    // end a run. The run whose newest shelf was used longest ago is cleared, as one shelf.
+    // end a run. Of the runs unseen for a while, the one with the fewest painted pixels is cleared, as one shelf:
+    // what is painted again costs about as much as its pixels. Where every run was seen lately, the one seen
+    // longest ago goes.
+    constexpr std::uint64_t kSettledFrames = 120;
     std::vector<std::uint32_t> order;
     for (std::uint32_t i = 0; i < shelves_.size(); ++i) {
         if (shelves_[i].height > 0) order.push_back(i);
@@ -90,19 +93,22 @@ std::optional<std::uint32_t> Atlas::ClearUnused(int height) {
     const int wanted = ShelfHeight(height);
     std::optional<std::size_t> bestFirst;
     std::size_t bestEnd = 0;
-    std::uint64_t bestAge = frame_;
+    std::pair<bool, std::uint64_t> bestCost{true, frame_};  // seen lately; then pixels, or the newest use
     for (std::size_t first = 0; first < order.size(); ++first) {
         int reach = 0;
-        std::uint64_t newest = 0;
+        std::uint64_t newest = 0, pixels = 0;
         for (std::size_t end = first; end < order.size() && shelves_[order[end]].lastFrame != frame_; ++end) {
             reach += shelves_[order[end]].height;
             newest = std::max(newest, shelves_[order[end]].lastFrame);
+            pixels += shelves_[order[end]].pixels;
             const bool atTop = end + 1 == order.size();
             if (reach + (atTop ? kHeight - top_ : 0) < height) continue;
-            if (newest < bestAge) {
+            const bool lately = newest + kSettledFrames > frame_;
+            const std::pair cost(lately, lately ? newest : pixels);
+            if (cost < bestCost) {
                 bestFirst = first;
                 bestEnd = end;
-                bestAge = newest;
+                bestCost = cost;
             }
             break;
         }
@@ -136,6 +142,7 @@ AtlasRegion Atlas::Keep(AtlasSlot& slot, FunctionRef<Bitmap()> paint) {
     }
     Shelf& shelf = shelves_[index];
     shelf.lastFrame = frame_;
+    shelf.pixels += padded.width * padded.height;
     const int x = std::exchange(shelf.used, shelf.used + padded.width), y = shelf.y;
     uploads_.push_back({x, y, std::move(padded)});
     const Vec2 size(kWidth, kHeight);

@@ -69,6 +69,7 @@ public:
 private:
     struct Shelf {
         int y = 0, height = 0, used = 0;
+        std::uint64_t pixels = 0;     // of the pictures on it
         std::uint32_t stamp = 0;      // changes whenever the shelf is cleared
         std::uint64_t lastFrame = 0;  // the last frame that showed a picture on it
     };

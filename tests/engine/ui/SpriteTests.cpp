@@ -98,5 +98,30 @@ TEST(Atlas, ClearsTheShelvesUnusedLongestWhenFullAndKeepsWhatTheFrameShows) {
     atlas.TakeUploads();
 }
 
+TEST(Atlas, ClearsTheCheapestOfThePicturesUnseenForAWhile) {
+    test::TestApp app;
+    Atlas& atlas = SharedAtlas();
+    atlas.Reset();
+    const auto picture = [](int width) { return [width] { return Blank(width, Atlas::kHeight / 5); }; };
+    AtlasSlot large, small, shown[2], newcomer;
+    atlas.Keep(large, picture(Atlas::kWidth - 2));
+    atlas.Keep(small, picture(Atlas::kWidth / 4));
+    for (int frame = 0; frame < 200; ++frame) {
+        for (AtlasSlot& slot : shown) atlas.Keep(slot, picture(Atlas::kWidth - 2));
+        atlas.TakeUploads();
+    }
+    const auto generation = atlas.Generation();
+    atlas.Keep(newcomer, picture(Atlas::kWidth - 2));
+    int repainted = 0;
+    const auto counted = [&] {
+        ++repainted;
+        return Blank(Atlas::kWidth - 2, Atlas::kHeight / 5);
+    };
+    atlas.Keep(large, counted);
+    EXPECT_EQ(repainted, 0) << "the larger picture is dearer to paint again";
+    EXPECT_EQ(atlas.Generation(), generation);
+    atlas.TakeUploads();
+}
+
 }  // namespace
 }  // namespace engine
