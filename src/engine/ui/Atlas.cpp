@@ -37,35 +37,116 @@ SizeBucket SizeBucket::For(float pixels, float limit, int stride) {
 
 int SizeBucket::Pixels() const { return ToInt(kSmallestBucket * std::exp2(index / kBucketsPerDoubling) + 0.5f); }
 
-Atlas::Shelf* Atlas::FindShelf(int width, int height) {
-    for (Shelf& shelf : shelves_) {
-        const bool snug = height <= shelf.height && shelf.height <= height * 4 / 3 + 8;
-        if (snug && shelf.used + width <= kWidth) return &shelf;
+namespace {
+
+constexpr int kShelfStep = 8;  // shelves are a whole number of these pixels tall
+
+int ShelfHeight(int height) { return (height + kShelfStep - 1) / kShelfStep * kShelfStep; }
+
+}  // namespace
+
+std::uint32_t Atlas::Place(int width, int height) {
+    for (std::uint32_t i = 0; i < shelves_.size(); ++i) {
+        const Shelf& shelf = shelves_[i];
+        const bool snug = height <= shelf.height && shelf.height <= height * 4 / 3 + kShelfStep;
+        if (snug && shelf.used + width <= kWidth) return i;
     }
-    const int top = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
-    if (top + height > kHeight) return nullptr;
-    return &shelves_.emplace_back(Shelf{top, std::min((height + 7) / 8 * 8, kHeight - top), 0});
+    if (top_ + height <= kHeight) {
+        const auto spare = std::ranges::find(shelves_, 0, &Shelf::height);
+        const auto index = static_cast<std::uint32_t>(spare - shelves_.begin());
+        if (spare == shelves_.end()) shelves_.emplace_back();
+        shelves_[index].y = top_;
+        top_ = std::min(top_ + ShelfHeight(height), kHeight);
+        return Clear(index, top_ - shelves_[index].y);
+    }
+    return ClearUnused(height).value_or(kNoShelf);
 }
 
-AtlasRegion Atlas::Add(Bitmap bitmap) {
-    if (bitmap.pixels.empty()) bitmap = {1, 1, {0}};
-    Bitmap padded = WithRepeatedEdge(bitmap);
-    Shelf* shelf = FindShelf(padded.width, padded.height);
-    if (!shelf) {
-        Reset();
-        shelf = FindShelf(padded.width, padded.height);
+std::uint32_t Atlas::Clear(std::uint32_t index, int height) {
+    Shelf& shelf = shelves_[index];
+    const int rest = shelf.height > height ? shelf.height - height : 0;
+    shelf = {shelf.y, std::max(shelf.height, height) - rest, 0, 0, ++stamps_, frame_};
+    if (rest > 0) {
+        // The part that this height leaves over becomes a shelf of its own, unused since long ago.
+        const auto spare = std::ranges::find(shelves_, 0, &Shelf::height);
+        const Shelf remainder{shelves_[index].y + height, rest, 0, 0, ++stamps_, 0};
+        if (spare == shelves_.end()) {
+            shelves_.push_back(remainder);
+        } else {
+            *spare = remainder;
+        }
     }
-    const int x = std::exchange(shelf->used, shelf->used + padded.width), y = shelf->y;
-    uploads_.push_back({x, y, std::move(padded)});
-    const Vec2 size(kWidth, kHeight);
-    return {Vec2(x + 1, y + 1 + bitmap.height) / size, Vec2(x + 1 + bitmap.width, y + 1) / size};
+    return index;
+}
+
+std::optional<std::uint32_t> Atlas::ClearUnused(int height) {
+    // Runs of neighbouring shelves that this frame has not used, from the bottom up; the free space at the top can
+    // end a run. Of the runs unseen for a while, the one with the fewest painted pixels is cleared, as one shelf:
+    // what is painted again costs about as much as its pixels. Where every run was seen lately, the one seen
+    // longest ago goes.
+    constexpr std::uint64_t kSettledFrames = 120;
+    std::vector<std::uint32_t> order;
+    for (std::uint32_t i = 0; i < shelves_.size(); ++i) {
+        if (shelves_[i].height > 0) order.push_back(i);
+    }
+    std::ranges::sort(order, {}, [&](std::uint32_t i) { return shelves_[i].y; });
+    const int wanted = ShelfHeight(height);
+    std::optional<std::size_t> bestFirst;
+    std::size_t bestEnd = 0;
+    std::pair<bool, std::uint64_t> bestCost{true, frame_};  // seen lately; then pixels, or the newest use
+    for (std::size_t first = 0; first < order.size(); ++first) {
+        int reach = 0;
+        std::uint64_t newest = 0, pixels = 0;
+        for (std::size_t end = first; end < order.size() && shelves_[order[end]].lastFrame != frame_; ++end) {
+            reach += shelves_[order[end]].height;
+            newest = std::max(newest, shelves_[order[end]].lastFrame);
+            pixels += shelves_[order[end]].pixels;
+            const bool atTop = end + 1 == order.size();
+            if (reach + (atTop ? kHeight - top_ : 0) < height) continue;
+            const bool lately = newest + kSettledFrames > frame_;
+            const std::pair cost(lately, lately ? newest : pixels);
+            if (cost < bestCost) {
+                bestFirst = first;
+                bestEnd = end;
+                bestCost = cost;
+            }
+            break;
+        }
+    }
+    if (!bestFirst) return std::nullopt;
+    const std::uint32_t kept = order[*bestFirst];
+    for (std::size_t i = *bestFirst + 1; i <= bestEnd; ++i) {
+        shelves_[kept].height += shelves_[order[i]].height;
+        shelves_[order[i]] = {.stamp = ++stamps_};
+    }
+    if (bestEnd + 1 == order.size() && shelves_[kept].height < wanted) {
+        const int taken = std::min(wanted - shelves_[kept].height, kHeight - top_);
+        shelves_[kept].height += taken;
+        top_ += taken;
+    }
+    return Clear(kept, std::min(wanted, shelves_[kept].height));
 }
 
 AtlasRegion Atlas::Keep(AtlasSlot& slot, FunctionRef<Bitmap()> paint) {
-    if (slot.generation != generation_) {
-        slot.region = Add(paint());
-        slot.generation = generation_;
+    if (slot.stamp != 0 && slot.shelf < shelves_.size() && shelves_[slot.shelf].stamp == slot.stamp) {
+        shelves_[slot.shelf].lastFrame = frame_;
+        return slot.region;
     }
+    Bitmap bitmap = paint();
+    if (bitmap.pixels.empty()) bitmap = {1, 1, {0}};
+    Bitmap padded = WithRepeatedEdge(bitmap);
+    std::uint32_t index = Place(padded.width, padded.height);
+    if (index == kNoShelf) {
+        Reset();
+        index = Place(padded.width, padded.height);
+    }
+    Shelf& shelf = shelves_[index];
+    shelf.lastFrame = frame_;
+    shelf.pixels += padded.width * padded.height;
+    const int x = std::exchange(shelf.used, shelf.used + padded.width), y = shelf.y;
+    uploads_.push_back({x, y, std::move(padded)});
+    const Vec2 size(kWidth, kHeight);
+    slot = {{Vec2(x + 1, y + 1 + bitmap.height) / size, Vec2(x + 1 + bitmap.width, y + 1) / size}, index, shelf.stamp};
     return slot.region;
 }
 
@@ -73,12 +154,16 @@ AtlasRegion Atlas::White() {
     return Keep(white_, [] { return Bitmap{1, 1, {0xffffffff}}; });
 }
 
-std::vector<Atlas::Upload> Atlas::TakeUploads() { return std::exchange(uploads_, {}); }
+std::vector<Atlas::Upload> Atlas::TakeUploads() {
+    ++frame_;
+    return std::exchange(uploads_, {});
+}
 
 void Atlas::Reset() {
     ++generation_;
     shelves_.clear();
     uploads_.clear();
+    top_ = 0;
 }
 
 Atlas& SharedAtlas() { return Shared<Atlas>(); }

@@ -20,10 +20,11 @@ struct AtlasRegion {
     Vec2 lowerLeft{0}, upperRight{0};
 };
 
-/// A region, and the generation of the atlas in which it holds.
+/// A region, and the shelf of the atlas that holds it for as long as that shelf keeps its stamp.
 struct AtlasSlot {
     AtlasRegion region;
-    std::uint32_t generation = 0;  // 0: never painted
+    std::uint32_t shelf = 0;
+    std::uint32_t stamp = 0;  // 0: never painted
 };
 
 /// One of the few sizes at which pictures are painted. None is shown much smaller than it was painted, so plain
@@ -39,10 +40,12 @@ struct SizeBucket {
 };
 
 /// The one texture that holds every glyph and sprite, each drawn at about the size it is shown. It keeps no pixels
-/// itself: the renderer takes the uploads. When it fills up it starts again, and the frame is emitted once more.
+/// itself: the renderer takes the uploads. Pictures are packed on shelves; when it fills up, it clears the shelves
+/// that the frame being emitted has not used, longest unused first, and the pictures on them are painted again when
+/// next shown. Only when the frame's own pictures fill it does it start again, and the frame is emitted once more.
 class Atlas {
 public:
-    static constexpr int kWidth = 2048, kHeight = 2048;
+    static constexpr int kWidth = 1024, kHeight = 2048;
 
     struct Upload {
         int x, y;  // row 0 of the bitmap goes to texture row y
@@ -51,26 +54,35 @@ public:
 
     Atlas() { Reset(); }
 
-    /// Regions hold while this stays the same.
+    /// The regions handed out since the frame began hold while this stays the same.
     std::uint32_t Generation() const { return generation_; }
-    /// The bitmap must be at least two pixels smaller than the atlas.
-    AtlasRegion Add(Bitmap bitmap);
-    /// The slot's region, painted first where it no longer holds.
+    /// The slot's region, painted first where it no longer holds. The bitmap must be at least two pixels smaller
+    /// than the atlas.
     AtlasRegion Keep(AtlasSlot& slot, FunctionRef<Bitmap()> paint);
     /// A solid white spot.
     AtlasRegion White();
+    /// Ends the frame: what it used may be cleared in the next one.
     std::vector<Upload> TakeUploads();
     /// Forgets every picture, as for a new texture.
     void Reset();
 
 private:
     struct Shelf {
-        int y, height, used;
+        int y = 0, height = 0, used = 0;
+        std::uint64_t pixels = 0;     // of the pictures on it
+        std::uint32_t stamp = 0;      // changes whenever the shelf is cleared
+        std::uint64_t lastFrame = 0;  // the last frame that showed a picture on it
     };
 
-    Shelf* FindShelf(int width, int height);
+    static constexpr std::uint32_t kNoShelf = ~0u;
 
-    std::uint32_t generation_ = 0;
+    std::uint32_t Place(int width, int height);
+    std::uint32_t Clear(std::uint32_t shelf, int height);
+    std::optional<std::uint32_t> ClearUnused(int height);
+
+    std::uint32_t generation_ = 0, stamps_ = 0;
+    std::uint64_t frame_ = 1;
+    int top_ = 0;  // the free space above every shelf starts here
     std::vector<Shelf> shelves_;
     std::vector<Upload> uploads_;
     AtlasSlot white_;

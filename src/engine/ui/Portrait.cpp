@@ -59,8 +59,21 @@ public:
         for (int y = first.y; y <= last.y; ++y) {
             const float dx = first.x + 0.5f - a.position.x, dy = y + 0.5f - a.position.y;
             float u = (dx * ac.y - dy * ac.x) / area, v = (ab.x * dy - ab.y * dx) / area;
+            // Where in the row u, v and 1 - u - v are all at least 0, give or take a sample for rounding.
+            float from = 0, to = static_cast<float>(last.x - first.x);
+            for (const auto& [value, step] :
+                 {std::pair(u, uStep), std::pair(v, vStep), std::pair(1 - u - v, -uStep - vStep)}) {
+                if (step > 0) from = std::max(from, (-1e-4f - value) / step - 1);
+                if (step < 0) to = std::min(to, (-1e-4f - value) / step + 1);
+                if (step == 0 && value < -1e-4f) to = -1;
+            }
+            if (from > to) continue;
+            const int skipped = static_cast<int>(from);
+            u += uStep * skipped;
+            v += vStep * skipped;
             Sample* row = &samples_[y * size_.x];
-            for (int x = first.x; x <= last.x; ++x, u += uStep, v += vStep) {
+            for (int x = first.x + skipped, end = first.x + static_cast<int>(to); x <= end;
+                 ++x, u += uStep, v += vStep) {
                 if (u < -1e-4f || v < -1e-4f || u + v > 1 + 1e-4f) continue;
                 const float depth = a.position.z + ab.z * u + ac.z * v;
                 if (depth >= row[x].depth)

@@ -42,6 +42,8 @@ TEST(Sprites, BadLayersAreRefused) {
     }
 }
 
+Bitmap Blank(int width, int height) { return {width, height, std::vector<std::uint32_t>(width * height)}; }
+
 TEST(Sprites, ArePaintedOnceASizeAndAgainWhenTheAtlasStartsOver) {
     test::TestApp app;
     Atlas& atlas = SharedAtlas();
@@ -49,11 +51,76 @@ TEST(Sprites, ArePaintedOnceASizeAndAgainWhenTheAtlasStartsOver) {
     for (const float height : {60.f, 62.f, 64.f}) coin->Region(height);
     EXPECT_EQ(atlas.TakeUploads().size(), 1u);
 
+    // Pictures shown in one frame that fill the atlas on their own make it start again.
     const auto generation = atlas.Generation();
-    for (int i = 0; i < 3; ++i) atlas.Add({1500, 900, std::vector<std::uint32_t>(1500 * 900)});
+    coin->Region(64);
+    std::vector<AtlasSlot> fillers(3);
+    for (AtlasSlot& slot : fillers) atlas.Keep(slot, [] { return Blank(Atlas::kWidth - 2, Atlas::kHeight / 3); });
     EXPECT_NE(atlas.Generation(), generation);
     coin->Region(64);
-    EXPECT_EQ(atlas.TakeUploads().size(), 2u);
+    EXPECT_EQ(atlas.TakeUploads().size(), 2u) << "the last filler, and the coin again";
+}
+
+TEST(Atlas, ClearsTheShelvesUnusedLongestWhenFullAndKeepsWhatTheFrameShows) {
+    test::TestApp app;
+    Atlas& atlas = SharedAtlas();
+    atlas.Reset();
+    const auto tall = [] { return Blank(Atlas::kWidth - 2, Atlas::kHeight / 4); };
+    const auto flat = [] { return Blank(Atlas::kWidth / 2, 20); };
+    AtlasSlot old, shown, recent, small, newcomer;
+    atlas.Keep(old, tall);
+    atlas.TakeUploads();
+    atlas.Keep(shown, tall);
+    atlas.Keep(small, flat);
+    atlas.TakeUploads();
+    atlas.Keep(recent, tall);  // leaves less than a tall picture's room
+    atlas.TakeUploads();
+
+    const auto generation = atlas.Generation();
+    const AtlasRegion shownRegion = atlas.Keep(shown, tall);
+    atlas.Keep(newcomer, tall);
+    EXPECT_EQ(atlas.Generation(), generation) << "what this frame showed must hold";
+    EXPECT_EQ(atlas.TakeUploads().size(), 1u);
+
+    int repainted = 0;
+    const auto counted = [&] {
+        ++repainted;
+        return tall();
+    };
+    EXPECT_EQ(atlas.Keep(shown, counted).lowerLeft, shownRegion.lowerLeft);
+    atlas.Keep(recent, counted);
+    atlas.Keep(newcomer, counted);
+    EXPECT_EQ(repainted, 0) << "the shelf used longest ago goes first";
+    atlas.TakeUploads();
+    atlas.Keep(old, counted);
+    EXPECT_EQ(repainted, 1) << "a cleared picture is painted again when next shown";
+    EXPECT_EQ(atlas.Generation(), generation);
+    atlas.TakeUploads();
+}
+
+TEST(Atlas, ClearsTheCheapestOfThePicturesUnseenForAWhile) {
+    test::TestApp app;
+    Atlas& atlas = SharedAtlas();
+    atlas.Reset();
+    const auto picture = [](int width) { return [width] { return Blank(width, Atlas::kHeight / 5); }; };
+    AtlasSlot large, small, shown[2], newcomer;
+    atlas.Keep(large, picture(Atlas::kWidth - 2));
+    atlas.Keep(small, picture(Atlas::kWidth / 4));
+    for (int frame = 0; frame < 200; ++frame) {
+        for (AtlasSlot& slot : shown) atlas.Keep(slot, picture(Atlas::kWidth - 2));
+        atlas.TakeUploads();
+    }
+    const auto generation = atlas.Generation();
+    atlas.Keep(newcomer, picture(Atlas::kWidth - 2));
+    int repainted = 0;
+    const auto counted = [&] {
+        ++repainted;
+        return Blank(Atlas::kWidth - 2, Atlas::kHeight / 5);
+    };
+    atlas.Keep(large, counted);
+    EXPECT_EQ(repainted, 0) << "the larger picture is dearer to paint again";
+    EXPECT_EQ(atlas.Generation(), generation);
+    atlas.TakeUploads();
 }
 
 }  // namespace
