@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
-std::atomic<long> count{0};
+// Of each thread its own: a frame is the stepping thread's work, and the writers and mixers of other threads are not.
+thread_local long count = 0;
 
 constexpr int kDepth = 24;
 constexpr std::size_t kStacks = 512;
@@ -26,7 +26,7 @@ std::size_t stackCount = 0;
 // The stacks of the frame being traced, kept only if the frame is.
 std::array<Stack, 256> pending;
 std::size_t pendingCount = 0;
-bool tracing = false;
+thread_local bool tracing = false;
 thread_local bool inTrace = false;
 
 void Record() {
@@ -52,7 +52,7 @@ void Keep(const Stack& sample) {
 }
 }  // namespace
 
-long bench::Allocations() { return count.load(std::memory_order_relaxed); }
+long bench::Allocations() { return count; }
 
 void bench::TraceAllocations(bool on) {
     if (on && !tracing) {
@@ -85,7 +85,7 @@ void bench::PrintAllocationStacks(std::FILE* to) {
 }
 
 void* operator new(std::size_t size) {
-    count.fetch_add(1, std::memory_order_relaxed);
+    ++count;
     Record();
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();

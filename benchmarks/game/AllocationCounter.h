@@ -4,11 +4,11 @@
 
 namespace bench {
 
-/// How many times operator new has been called in this process.
+/// How many times operator new has been called on the calling thread.
 long Allocations();
 
-/// While on, each allocation's call stack is kept (up to a fixed number of distinct stacks), to find where a frame
-/// allocates.
+/// While on, each allocation on the calling thread's call stack is kept (up to a fixed number of distinct stacks), to
+/// find where a frame allocates.
 void TraceAllocations(bool on);
 
 /// Keeps or drops the stacks traced since the last call.
