@@ -44,14 +44,20 @@ Scheduler::~Scheduler() {
 
 Task Scheduler::Start(Handle owner, Routine routine) {
     if (!owner.Get()) return {};
-    const auto state = std::make_shared<RoutineState>();
+    State state;
+    if (spare_.empty()) {
+        state = std::make_shared<RoutineState>();
+    } else {
+        state = std::move(spare_.back());
+        spare_.pop_back();
+    }
     state->owner = owner;
     state->next = routine.body_;
     state->routine.emplace(std::move(routine));
     state->started = started_++;
     awake_.push_back(state);
     Resume(*state);
-    return Task(state);
+    return Task(state, state->generation);
 }
 
 void Scheduler::StopAll(Handle owner) {
@@ -88,10 +94,28 @@ void Scheduler::Wake() {
     woken_.clear();
 }
 
+void Scheduler::Sweep() {
+    std::size_t kept = 0;
+    for (State& state : awake_) {
+        if (state->asleep) continue;
+        if (state->routine) {
+            awake_[kept++] = std::move(state);
+            continue;
+        }
+        // Handles to it read as ended from here on.
+        ++state->generation;
+        state->owner = {};
+        state->next = {};
+        state->wait = nullptr;
+        state->executing = false;
+        spare_.push_back(std::move(state));
+    }
+    awake_.resize(kept);
+}
+
 void Scheduler::Run(Wait::Moment moment) {
-    const auto ended = [](const State& state) { return !state->routine || state->asleep; };
     if (moment == Wait::Moment::Frame) {
-        std::erase_if(awake_, ended);  // those that went to sleep since the last run
+        Sweep();  // those that went to sleep since the last run
         Wake();
     }
     for (std::size_t i = 0, count = awake_.size(); i < count; ++i) {
@@ -104,7 +128,7 @@ void Scheduler::Run(Wait::Moment moment) {
             if (due == true && state.IsAlive()) Resume(state);
         }
     }
-    std::erase_if(awake_, ended);
+    Sweep();
 }
 
 void Scheduler::Suspend(std::coroutine_handle<> routine, const Wait& wait) {

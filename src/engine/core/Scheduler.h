@@ -17,7 +17,8 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     const Wait* wait = nullptr;    // lives in that routine
     double wakeTime = 0;
     std::int64_t sleptInFrame = 0;
-    std::uint64_t started = 0;  // the order of starting
+    std::uint64_t started = 0;     // the order of starting
+    std::uint32_t generation = 0;  // how many routines this state has served before
     bool executing = false;
     bool asleep = false;  // waiting on a clock alone, in the scheduler's queue of sleepers
 
@@ -52,10 +53,13 @@ private:
     void Resume(RoutineState& state);
     /// Moves the sleepers that are due into the awake ones, keeping the order of starting.
     void Wake();
+    /// Drops from the awake ones those that have gone to sleep, and keeps the states of ended ones for reuse.
+    void Sweep();
 
     std::vector<State> awake_;           // in the order of starting
     std::vector<Sleeper> sleepers_[2];   // a heap for each clock, soonest first
     std::vector<State> woken_, merged_;  // kept for reuse
+    std::vector<State> spare_;           // the states of ended routines
     std::uint64_t started_ = 0;
     RoutineState* executing_ = nullptr;
 };

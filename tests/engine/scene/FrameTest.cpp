@@ -338,5 +338,28 @@ TEST_F(FrameTest, RoutinesOnClocksWakeWhenDueInTheOrderTheyStarted) {
     EXPECT_FALSE(stopped.IsRunning());
 }
 
+TEST_F(FrameTest, AHandleToAnEndedRoutineLeavesTheRoutinesStartedAfterIt) {
+    Node& owner = Node::Create("Owner");
+    const auto counting = [](int& count) -> Routine {
+        for (;;) {
+            ++count;
+            co_await NextFrame();
+        }
+    };
+    Task ended = owner.Run([]() -> Routine { co_await NextFrame(); }());
+    app.Frames(3);
+    ASSERT_FALSE(ended.IsRunning());
+
+    // Started after the first has ended, so each may take over what the first one held.
+    std::vector<int> counts(3);
+    std::vector<Task> later;
+    for (int& count : counts) later.push_back(owner.Run(counting(count)));
+    ended.Stop();
+    EXPECT_FALSE(ended.IsRunning());
+    app.Frames(2);
+    for (const Task& task : later) EXPECT_TRUE(task.IsRunning());
+    EXPECT_THAT(counts, testing::Each(3));
+}
+
 }  // namespace
 }  // namespace engine
