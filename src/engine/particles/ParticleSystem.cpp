@@ -58,7 +58,26 @@ void ParticleSystem::OnCreate() {
     const float longest = std::max(lifetime.x, lifetime.y);
     const float bursts = 1 + (loop && duration > 0 ? std::ceil(longest / duration) : 0);
     const float most = static_cast<float>(burst) * bursts + std::ceil(rate * longest) + 1;
-    particles_.reserve(std::min(kMostParticles, static_cast<std::size_t>(most)));
+    const std::size_t room = std::min(kMostParticles, static_cast<std::size_t>(most));
+    auto& spares = SpareLists();
+    const auto roomy = std::ranges::find_if(spares, [room](const auto& list) { return list.capacity() >= room; });
+    if (roomy != spares.end()) {
+        std::swap(*roomy, spares.back());
+        particles_ = std::move(spares.back());
+        spares.pop_back();
+    }
+    particles_.reserve(room);
+}
+
+void ParticleSystem::OnDestroy() {
+    if (particles_.capacity() == 0) return;
+    particles_.clear();
+    SpareLists().push_back(std::move(particles_));
+}
+
+std::vector<std::vector<ParticleSystem::Particle>>& ParticleSystem::SpareLists() {
+    static std::vector<std::vector<Particle>> spares;
+    return spares;
 }
 
 void ParticleSystem::OnEnable() {

@@ -54,6 +54,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Submit(VisibleSet& visible) override;
 
 private:
@@ -73,6 +74,9 @@ private:
         float pixelsPerUnit, alpha;
         std::optional<Vec3> eye;  // none on a canvas
     };
+
+    /// The particle lists of systems that are gone, for those made later.
+    static std::vector<std::vector<Particle>>& SpareLists();
 
     void ForEachSystem(void (ParticleSystem::*action)());
     void Begin();
