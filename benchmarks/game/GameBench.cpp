@@ -4,7 +4,11 @@
 //   game_bench clear    --frames N   a window that only clears: the yardstick for drawing and launch
 //   game_bench draw     --frames N   the game in a window, played by the bot, drawing every frame
 //   game_bench simulate --levels N   the game without drawing, played by the bot; its growth needs N of 90 or more
-//   game_bench table CLEAR DRAW SIMULATE   the table of those three outputs beside their targets
+//                                    (--where: print where running frames allocate)
+//   game_bench length --stretch K [--draw] [--frames N]   the first level with its stages K times over: the median
+//                                    of its first run's running frames
+//   game_bench table CLEAR DRAW SIMULATE [--length SHORT LONG SHORT_DRAWN LONG_DRAWN]   the table of those outputs
+//                                    beside their targets
 
 #include <sys/resource.h>
 
@@ -26,6 +30,9 @@
 #include "engine/render/FrameStats.h"
 #include "engine/scene/App.h"
 #include "engine/scene/Scene.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameplayController.h"
+#include "game/level/LevelManager.h"
 #include "playtest/Bot.h"
 #include "playtest/GameView.h"
 #include "playtest/Recorder.h"
@@ -91,33 +98,52 @@ struct Game {
     std::optional<playtest::Bot> bot;
     std::optional<playtest::Recorder> recorder;
 
-    explicit Game(bool window) : app({.assets = test::ProjectDir() / "assets", .dataDir = data.Path(), .seed = 1}) {
+    /// With `stretch` above 1, the first level has its own stages that many times over.
+    explicit Game(bool window, int stretch = 1)
+        : app({.assets = test::ProjectDir() / "assets", .dataDir = data.Path(), .seed = 1}) {
         if (window) host.emplace(engine::Host::Mode::Window);
         engine::RegisterTypes();
         app::RegisterModules();
         engine::CurrentScene().Load("Main");
+        if (stretch > 1) StretchFirstLevel(stretch);
         bot.emplace(playtest::Style::best, 1);
         bot->mayResize = false;
         recorder.emplace();
     }
 
-    long allocations = 0;  // by the app's own steps, not the bot's
+    long allocations = 0;           // by the app's own steps, not the bot's
+    bool traceAllocations = false;  // keep the call stacks of allocations in running frames
 
     /// One frame at 60 a second; returns the milliseconds of the app's own step.
     double Step() {
         if (host) host->PumpEvents();
         bot->Think();
+        const bool wasRunning = traceAllocations && Running();
         const long allocationsBefore = bench::Allocations();
+        if (traceAllocations) bench::TraceAllocations(true);
         const auto start = Clock::now();
         app.Step(1.0f / 60);
         if (host) glFinish();
         const double milliseconds = MillisecondsSince(start);
         allocations += bench::Allocations() - allocationsBefore;
+        if (traceAllocations) {
+            bench::TraceAllocations(false);
+            bench::EndTracedFrame(wasRunning && Running());  // as the simulate mode counts
+        }
         recorder->Watch();
         return milliseconds;
     }
 
     bool Running() const { return playtest::GameView().State() == game::GameState::Gameplay; }
+
+private:
+    // Before the first step, which builds the first level through the game's own builder.
+    static void StretchFirstLevel(int times) {
+        auto& levels = game::GameManager::Instance->gameplayController->levelManager->activeLevels;
+        auto stretched = std::make_shared<game::LevelData>(*levels.at(0));
+        for (int time = 1; time < times; ++time) stretched->stageIDs += "," + levels[0]->stageIDs;
+        levels[0] = std::move(stretched);
+    }
 };
 
 int RunDraw(int frames) {
@@ -138,6 +164,20 @@ int RunDraw(int frames) {
         "{{\"median_ms\":{:.3f},\"p99_ms\":{:.3f},\"first_frame_ms\":{:.1f},\"peak_mb\":{:.1f},\"triangles\":{:.0f},"
         "\"draws\":{:.0f}}}\n",
         Percentile(times, 0.5), Percentile(times, 0.99), firstFrame, PeakMegabytes(), triangles / count, draws / count);
+    return 0;
+}
+
+/// The first run of the first level, stretched `stretch` times: the median of its running frames, at most `frames` of
+/// them, simulated only or also drawn.
+int RunLength(int stretch, bool draw, int frames) {
+    Game game(draw, stretch);
+    std::vector<double> times;
+    while (game.recorder->finished.empty() && static_cast<int>(times.size()) < frames) {
+        const bool wasRunning = game.Running();
+        const double milliseconds = game.Step();
+        if (wasRunning && game.Running()) times.push_back(milliseconds);
+    }
+    fmt::print("{{\"median_ms\":{:.4f},\"frames\":{}}}\n", Percentile(times, 0.5), times.size());
     return 0;
 }
 
@@ -212,8 +252,9 @@ struct Stretch {
     long MeanObjects() const { return samples ? objects / samples : 0; }
 };
 
-int RunSimulate(int levels) {
+int RunSimulate(int levels, bool where) {
     Game game(false);
+    game.traceAllocations = where;
     FrameTimes running, all;
     long runningAllocations = 0, allocatingFrames = 0;
     Stretch first, last;  // runs 31 to 60, and the last 30
@@ -254,6 +295,7 @@ int RunSimulate(int levels) {
         static_cast<double>(runningAllocations) / runningFrames, static_cast<double>(allocatingFrames) / runningFrames,
         first.megabytes, last.megabytes, first.MeanObjects(), last.MeanObjects(), first.times.Percentile(0.5),
         last.times.Percentile(0.5));
+    if (where) bench::PrintAllocationStacks(stderr);
     return 0;
 }
 
@@ -266,7 +308,8 @@ void Row(std::string_view what, const std::string& measured, const std::string& 
     fmt::print("| {} | {} | {} | {} |\n", what, measured, target, met ? "yes" : "no");
 }
 
-int PrintTable(const std::string& clearPath, const std::string& drawPath, const std::string& simulatePath) {
+int PrintTable(const std::string& clearPath, const std::string& drawPath, const std::string& simulatePath,
+               const std::vector<std::string>& lengths) {
     const nlohmann::json clear = ReadJson(clearPath), draw = ReadJson(drawPath), simulate = ReadJson(simulatePath);
     const auto number = [](const nlohmann::json& from, const char* key) { return from.at(key).get<double>(); };
     const double clearMedian = number(clear, "median_ms");
@@ -304,6 +347,16 @@ int PrintTable(const std::string& clearPath, const std::string& drawPath, const 
                     100 * (objectGrowth - 1), 100 * (frameGrowth - 1)),
         "each within 5%",
         number(simulate, "objects_at_end") > 0 && std::max({memoryGrowth, objectGrowth, frameGrowth}) <= 1.05);
+    if (lengths.size() == 4) {
+        const auto ratio = [&](std::size_t shipped) {
+            return number(ReadJson(lengths[shipped + 1]), "median_ms") /
+                   number(ReadJson(lengths[shipped]), "median_ms");
+        };
+        const double simulated = ratio(0), drawnRatio = ratio(2);
+        Row("a level ten times as long, a frame's median against the level's own",
+            fmt::format("simulated {:.2f}x, drawn {:.2f}x", simulated, drawnRatio), "at most 1.2x",
+            std::max(simulated, drawnRatio) <= 1.2);
+    }
     return 0;
 }
 
@@ -314,16 +367,29 @@ int main(int argc, char** argv) try {
     commandLine.require_subcommand(1);
     int frames = 600, levels = 30;
     for (const char* mode : {"clear", "draw"}) commandLine.add_subcommand(mode)->add_option("--frames", frames);
-    commandLine.add_subcommand("simulate")->add_option("--levels", levels);
-    std::vector<std::string> outputs;
-    commandLine.add_subcommand("table")->add_option("outputs", outputs)->expected(3)->required();
+    bool where = false;
+    auto* simulate = commandLine.add_subcommand("simulate");
+    simulate->add_option("--levels", levels);
+    simulate->add_flag("--where", where, "print the call stacks of allocations in running frames, to stderr");
+    int stretch = 10;
+    bool drawn = false;
+    auto* length = commandLine.add_subcommand("length");
+    length->add_option("--stretch", stretch, "how many times over the first level's stages are played");
+    length->add_flag("--draw", drawn, "draw each frame in a window");
+    length->add_option("--frames", frames, "the most running frames measured");
+    std::vector<std::string> outputs, lengths;
+    auto* table = commandLine.add_subcommand("table");
+    table->add_option("outputs", outputs)->expected(3)->required();
+    table->add_option("--length", lengths, "length outputs: the level as shipped and stretched, simulated, then drawn")
+        ->expected(4);
     CLI11_PARSE(commandLine, argc, argv);
     engine::log::SetPrintedLevel(engine::log::Level::Error);
     const std::string mode = commandLine.get_subcommands().front()->get_name();
     if (mode == "clear") return RunClear(frames);
     if (mode == "draw") return RunDraw(frames);
-    if (mode == "table") return PrintTable(outputs[0], outputs[1], outputs[2]);
-    return RunSimulate(levels);
+    if (mode == "table") return PrintTable(outputs[0], outputs[1], outputs[2], lengths);
+    if (mode == "length") return RunLength(stretch, drawn, length->count("--frames") ? frames : 1'000'000);
+    return RunSimulate(levels, where);
 } catch (const std::exception& error) {
     fmt::print(stderr, "game_bench: {}\n", error.what());
     return 1;

@@ -8,8 +8,8 @@ namespace engine {
 struct TweenState {
     Handle target, owner;
     float seconds = 0;
-    std::function<void(float)> apply;
-    std::function<void()> begin, onUpdate, onComplete;
+    TweenApply apply;
+    TweenCallback begin, onUpdate, onComplete;
     Ease ease = Ease::OutQuad;
     std::optional<Curve> curve;
     Clock clock = Clock::Game;
@@ -17,6 +17,7 @@ struct TweenState {
     bool yoyo = false;
     double elapsed = 0;  // negative during the delay
     std::int64_t madeInFrame = 0;
+    std::uint32_t generation = 0;  // how many tweens this state has served before
     bool ended = false;
 
     bool IsPlaying() const { return !ended && target.Get() && owner.Get(); }
@@ -46,100 +47,133 @@ struct TweenState {
 
 namespace {
 
-struct RunningTweens : std::vector<std::shared_ptr<TweenState>> {};
+/// The tweens that play, in the order they were made, and the states of ended ones, kept for reuse.
+struct RunningTweens : std::vector<std::shared_ptr<TweenState>> {
+    std::vector<std::shared_ptr<TweenState>> spare;
+};
 
-Tween Edited(Tween tween, const std::weak_ptr<TweenState>& state, FunctionRef<void(TweenState&)> edit) {
-    if (const auto held = state.lock()) edit(*held);
+std::shared_ptr<TweenState> Held(const std::weak_ptr<TweenState>& state, std::uint32_t generation) {
+    auto held = state.lock();
+    return held && held->generation == generation ? held : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<TweenState> Tween::Held() const { return engine::Held(state_, generation_); }
+
+namespace {
+
+Tween Edited(Tween tween, const std::shared_ptr<TweenState>& held, FunctionRef<void(TweenState&)> edit) {
+    if (held) edit(*held);
     return tween;
 }
 
 }  // namespace
 
-Tween::Tween(const Object& target, float seconds, std::function<void(float)> apply, std::function<void()> begin) {
-    auto state = std::make_shared<TweenState>();
+Tween::Tween(const Object& target, float seconds, TweenApply apply, TweenCallback begin) {
+    auto& tweens = Shared<RunningTweens>();
+    std::shared_ptr<TweenState> state;
+    if (tweens.spare.empty()) {
+        state = std::make_shared<TweenState>();
+    } else {
+        state = std::move(tweens.spare.back());
+        tweens.spare.pop_back();
+        const std::uint32_t generation = state->generation;
+        *state = TweenState();
+        state->generation = generation;
+    }
     state->target = state->owner = target.Id();
     state->seconds = seconds;
     state->apply = std::move(apply);
     state->begin = std::move(begin);
     state->madeInFrame = Time().frame;
     state_ = state;
-    Shared<RunningTweens>().push_back(std::move(state));
+    generation_ = state->generation;
+    tweens.push_back(std::move(state));
 }
 
 Tween Tween::WithEase(Ease ease) const {
-    return Edited(*this, state_, [&](TweenState& s) { s.ease = ease; });
+    return Edited(*this, Held(), [&](TweenState& s) { s.ease = ease; });
 }
 
 Tween Tween::WithEase(Curve curve) const {
-    return Edited(*this, state_, [&](TweenState& s) { s.curve = std::move(curve); });
+    return Edited(*this, Held(), [&](TweenState& s) { s.curve = std::move(curve); });
 }
 
 Tween Tween::After(float delaySeconds) const {
-    return Edited(*this, state_, [&](TweenState& s) { s.elapsed = -delaySeconds; });
+    return Edited(*this, Held(), [&](TweenState& s) { s.elapsed = -delaySeconds; });
 }
 
 Tween Tween::OnRealTime() const {
-    return Edited(*this, state_, [](TweenState& s) { s.clock = Clock::Real; });
+    return Edited(*this, Held(), [](TweenState& s) { s.clock = Clock::Real; });
 }
 
 Tween Tween::Repeat(int count) const {
-    return Edited(*this, state_, [&](TweenState& s) { s.legs = count; });
+    return Edited(*this, Held(), [&](TweenState& s) { s.legs = count; });
 }
 
 Tween Tween::Yoyo(int legs) const {
-    return Edited(Repeat(legs), state_, [](TweenState& s) { s.yoyo = true; });
+    return Edited(Repeat(legs), Held(), [](TweenState& s) { s.yoyo = true; });
 }
 
 Tween Tween::OwnedBy(const Object* owner) const {
-    return Edited(*this, state_, [&](TweenState& s) { s.owner = owner->Id(); });
+    return Edited(*this, Held(), [&](TweenState& s) { s.owner = owner->Id(); });
 }
 
-Tween Tween::OnUpdate(const Object* owner, std::function<void()> callback) const {
-    return Edited(OwnedBy(owner), state_, [&](TweenState& s) { s.onUpdate = std::move(callback); });
+Tween Tween::OnUpdate(const Object* owner, TweenCallback callback) const {
+    return Edited(OwnedBy(owner), Held(), [&](TweenState& s) { s.onUpdate = std::move(callback); });
 }
 
-Tween Tween::OnComplete(const Object* owner, std::function<void()> callback) const {
-    return Edited(OwnedBy(owner), state_, [&](TweenState& s) { s.onComplete = std::move(callback); });
+Tween Tween::OnComplete(const Object* owner, TweenCallback callback) const {
+    return Edited(OwnedBy(owner), Held(), [&](TweenState& s) { s.onComplete = std::move(callback); });
 }
 
 bool Tween::IsPlaying() const {
-    const auto state = state_.lock();
+    const auto state = Held();
     return state && state->IsPlaying();
 }
 
 void Tween::Kill() const {
-    if (const auto state = state_.lock()) state->ended = true;
+    if (const auto state = Held()) state->ended = true;
 }
 
 void Tween::Complete() const {
-    if (IsPlaying()) state_.lock()->Finish();
+    if (IsPlaying()) Held()->Finish();
 }
 
-Tween::Awaiter::Awaiter(std::weak_ptr<TweenState> state) : state_(std::move(state)) {
+Tween::Awaiter::Awaiter(std::weak_ptr<TweenState> state, std::uint32_t generation)
+    : state_(std::move(state)), generation_(generation) {
     wait_.condition = [this] {
-        const auto held = state_.lock();
+        const auto held = Held();
         return !held || !held->IsPlaying();
     };
 }
 
+std::shared_ptr<TweenState> Tween::Awaiter::Held() const { return engine::Held(state_, generation_); }
+
 Tween::Awaiter::~Awaiter() {
-    if (const auto state = state_.lock()) state->ended = true;
+    if (const auto state = Held()) state->ended = true;
 }
 
-Tween TweenValue(const Object& owner, float from, float to, float seconds, std::function<void(float)> set) {
+Tween TweenValue(const Object& owner, float from, float to, float seconds, InlineFunction<void(float)> set) {
     return {owner, seconds, [from, to, set = std::move(set)](float t) { set(std::lerp(from, to, t)); }};
 }
 
+/// Reads the field's start at the tween's first step, which comes right after its beginning.
+template <class Value, class Mix>
+Tween TweenFromField(const Object& target, Value& field, Value to, float seconds, Mix mix) {
+    return {target, seconds, [&field, to, mix, from = std::optional<Value>()](float t) mutable {
+                if (!from) from = field;
+                field = mix(*from, to, t);
+            }};
+}
+
 Tween TweenField(const Object& target, float& field, float to, float seconds) {
-    const auto from = std::make_shared<float>();
-    return {target, seconds, [&field, from, to](float t) { field = std::lerp(*from, to, t); },
-            [&field, from] { *from = field; }};
+    return TweenFromField(target, field, to, seconds, [](float a, float b, float t) { return std::lerp(a, b, t); });
 }
 
 Tween TweenField(const Object& target, Color& field, Color to, float seconds) {
-    const auto from = std::make_shared<Color>();
-    return {target, seconds, [&field, from, to](float t) { field = Lerp(*from, to, t); },
-            [&field, from] { *from = field; }};
+    return TweenFromField(target, field, to, seconds, [](Color a, Color b, float t) { return Lerp(a, b, t); });
 }
 
 void Object::KillTweens() {
@@ -158,7 +192,19 @@ void AdvanceTweens() {
         if (!tween.IsPlaying() || tween.madeInFrame == time.frame) continue;
         log::Guard([&] { tween.Advance(time.Delta(tween.clock)); });
     }
-    std::erase_if(tweens, [](const auto& tween) { return !tween->IsPlaying(); });
+    std::size_t kept = 0;
+    for (std::shared_ptr<TweenState>& tween : tweens) {
+        if (tween->IsPlaying()) {
+            tweens[kept++] = std::move(tween);
+            continue;
+        }
+        // Its captures go now, and handles to it read as ended from here on.
+        tween->apply = {};
+        tween->begin = tween->onUpdate = tween->onComplete = {};
+        ++tween->generation;
+        tweens.spare.push_back(std::move(tween));
+    }
+    tweens.resize(kept);
 }
 
 }  // namespace engine

@@ -1,16 +1,21 @@
 #pragma once
 
 #include <coroutine>
-#include <functional>
+#include <cstdint>
 #include <memory>
 
 #include "engine/animation/Curve.h"
+#include "engine/core/InlineFunction.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 
 struct TweenState;
+
+/// What a tween calls keeps its captures in place, so that starting one does not allocate.
+using TweenApply = InlineFunction<void(float), 96>;
+using TweenCallback = InlineFunction<void(), 64>;
 
 /// A handle to a change over time. It runs on game time with Ease::OutQuad unless told otherwise, reads its start value
 /// at its first step after any delay, and ends with its target. Dropping the handle does not stop it, and every call is
@@ -21,7 +26,7 @@ public:
 
     Tween() = default;
     /// Calls `begin` once, then `apply` each frame with the eased progress.
-    Tween(const Object& target, float seconds, std::function<void(float)> apply, std::function<void()> begin = {});
+    Tween(const Object& target, float seconds, TweenApply apply, TweenCallback begin = {});
 
     Tween WithEase(Ease ease) const;
     Tween WithEase(Curve curve) const;
@@ -34,8 +39,8 @@ public:
     /// Also ends the tween with `owner`, and with its KillTweens.
     Tween OwnedBy(const Object* owner) const;
     /// These two imply OwnedBy.
-    Tween OnUpdate(const Object* owner, std::function<void()> callback) const;
-    Tween OnComplete(const Object* owner, std::function<void()> callback) const;
+    Tween OnUpdate(const Object* owner, TweenCallback callback) const;
+    Tween OnComplete(const Object* owner, TweenCallback callback) const;
 
     bool IsPlaying() const;
     /// Stops where it is, without completing.
@@ -46,7 +51,7 @@ public:
     /// Goes on when the tween has ended, and kills it when the routine is stopped first.
     class Awaiter {
     public:
-        explicit Awaiter(std::weak_ptr<TweenState> state);
+        Awaiter(std::weak_ptr<TweenState> state, std::uint32_t generation);
         Awaiter(const Awaiter&) = delete;
         ~Awaiter();
         bool await_ready() const { return wait_.await_ready(); }
@@ -54,16 +59,23 @@ public:
         void await_resume() const {}
 
     private:
+        std::shared_ptr<TweenState> Held() const;
+
         std::weak_ptr<TweenState> state_;
+        std::uint32_t generation_;
         Wait wait_;
     };
-    Awaiter operator co_await() const { return Awaiter(state_); }
+    Awaiter operator co_await() const { return Awaiter(state_, generation_); }
 
 private:
+    /// Its state, unless that has ended and been taken for another tween since.
+    std::shared_ptr<TweenState> Held() const;
+
     std::weak_ptr<TweenState> state_;
+    std::uint32_t generation_ = 0;
 };
 
-Tween TweenValue(const Object& owner, float from, float to, float seconds, std::function<void(float)> set);
+Tween TweenValue(const Object& owner, float from, float to, float seconds, InlineFunction<void(float)> set);
 /// Tweens a field of `target` from the value it has when the tween begins.
 Tween TweenField(const Object& target, float& field, float to, float seconds);
 Tween TweenField(const Object& target, Color& field, Color to, float seconds);

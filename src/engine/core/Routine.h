@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -56,6 +57,11 @@ public:
         ReturnToCaller final_suspend() const noexcept { return {}; }
         void return_void() const {}
         void unhandled_exception() { error = std::current_exception(); }
+
+        // Frames come from a pool of their own, so that starting a routine does not allocate once the app has run a
+        // while.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
 
     Routine(Routine&& other) noexcept : body_(std::exchange(other.body_, {})) {}
@@ -76,13 +82,18 @@ private:
 class Task {
 public:
     Task() = default;
-    explicit Task(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
+    Task(std::weak_ptr<RoutineState> state, std::uint32_t generation)
+        : state_(std::move(state)), generation_(generation) {}
 
     bool IsRunning() const;
     void Stop();
 
 private:
+    /// Its state, unless the routine has ended and the state been taken for another since.
+    std::shared_ptr<RoutineState> Held() const;
+
     std::weak_ptr<RoutineState> state_;
+    std::uint32_t generation_ = 0;
 };
 
 }  // namespace engine

@@ -1,18 +1,31 @@
 #include "engine/core/Scheduler.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 
 namespace engine {
 namespace {
 
-bool IsDue(const RoutineState& state) {
-    constexpr double kRounding = 1e-5;  // frame times are floats, and their sum may fall just short
+constexpr double kRounding = 1e-5;  // frame times are floats, and their sum may fall just short
+
+/// Empty if its condition failed.
+std::optional<bool> IsDue(const RoutineState& state) {
     const Wait& wait = *state.wait;
     if (wait.moment != Wait::Moment::Frame) return true;
     const FrameClock& time = Time();
     if (time.frame == state.sleptInFrame || time.Now(wait.clock) < state.wakeTime - kRounding) return false;
-    return !wait.condition || wait.condition();
+    if (!wait.condition) return true;
+    std::optional<bool> due;
+    log::Guard([&] { due = wait.condition(); });
+    return due;
+}
+
+/// A wait that only a clock ends, and not within this frame: it may sleep until its time.
+bool Sleeps(const Wait& wait) {
+    return wait.moment == Wait::Moment::Frame && !wait.condition && wait.seconds > kRounding;
 }
 
 }  // namespace
@@ -23,46 +36,112 @@ void RoutineState::End() {
 }
 
 Scheduler::~Scheduler() {
-    for (std::size_t i = 0; i < routines_.size(); ++i) routines_[i]->End();
+    for (std::size_t i = 0; i < awake_.size(); ++i) awake_[i]->End();
+    for (auto& sleepers : sleepers_) {
+        for (std::size_t i = 0; i < sleepers.size(); ++i) sleepers[i].state->End();
+    }
 }
 
 Task Scheduler::Start(Handle owner, Routine routine) {
     if (!owner.Get()) return {};
-    const auto state = std::make_shared<RoutineState>();
+    State state;
+    if (spare_.empty()) {
+        state = std::make_shared<RoutineState>();
+    } else {
+        state = std::move(spare_.back());
+        spare_.pop_back();
+    }
     state->owner = owner;
     state->next = routine.body_;
     state->routine.emplace(std::move(routine));
-    routines_.push_back(state);
+    state->started = started_++;
+    awake_.push_back(state);
     Resume(*state);
-    return Task(state);
+    return Task(state, state->generation);
 }
 
 void Scheduler::StopAll(Handle owner) {
-    for (std::size_t i = 0; i < routines_.size(); ++i) {
-        if (routines_[i]->owner == owner) routines_[i]->End();
+    for (std::size_t i = 0; i < awake_.size(); ++i) {
+        if (awake_[i]->owner == owner) awake_[i]->End();
+    }
+    for (auto& sleepers : sleepers_) {
+        for (std::size_t i = 0; i < sleepers.size(); ++i) {
+            if (sleepers[i].state->owner == owner) sleepers[i].state->End();
+        }
     }
 }
 
+void Scheduler::Wake() {
+    woken_.clear();
+    const FrameClock& time = Time();
+    for (const Clock clock : {Clock::Game, Clock::Real}) {
+        auto& sleepers = sleepers_[static_cast<int>(clock)];
+        const double now = time.Now(clock) + kRounding;
+        while (!sleepers.empty() && sleepers.front().wakeTime <= now) {
+            std::ranges::pop_heap(sleepers, std::greater<>());
+            woken_.push_back(std::move(sleepers.back().state));
+            woken_.back()->asleep = false;
+            sleepers.pop_back();
+        }
+    }
+    if (woken_.empty()) return;
+    const auto byStart = [](const State& a, const State& b) { return a->started < b->started; };
+    std::ranges::sort(woken_, byStart);
+    merged_.clear();
+    std::ranges::merge(awake_, woken_, std::back_inserter(merged_), byStart);
+    std::swap(awake_, merged_);
+    merged_.clear();
+    woken_.clear();
+}
+
+void Scheduler::Sweep() {
+    std::size_t kept = 0;
+    for (State& state : awake_) {
+        if (state->asleep) continue;
+        if (state->routine) {
+            awake_[kept++] = std::move(state);
+            continue;
+        }
+        // Handles to it read as ended from here on.
+        ++state->generation;
+        state->owner = {};
+        state->next = {};
+        state->wait = nullptr;
+        state->executing = false;
+        spare_.push_back(std::move(state));
+    }
+    awake_.resize(kept);
+}
+
 void Scheduler::Run(Wait::Moment moment) {
-    for (std::size_t i = 0, count = routines_.size(); i < count; ++i) {
-        RoutineState& state = *routines_[i];
+    if (moment == Wait::Moment::Frame) {
+        Sweep();  // those that went to sleep since the last run
+        Wake();
+    }
+    for (std::size_t i = 0, count = awake_.size(); i < count; ++i) {
+        RoutineState& state = *awake_[i];
         if (!state.IsAlive()) {
             state.End();
-        } else if (state.wait->moment == moment) {
-            std::optional<bool> due;
-            log::Guard([&] { due = IsDue(state); });
+        } else if (!state.asleep && state.wait->moment == moment) {
+            const std::optional<bool> due = IsDue(state);
             if (!due) state.End();
             if (due == true && state.IsAlive()) Resume(state);
         }
     }
-    std::erase_if(routines_, [](const auto& state) { return !state->routine; });
+    Sweep();
 }
 
 void Scheduler::Suspend(std::coroutine_handle<> routine, const Wait& wait) {
-    executing_->next = routine;
-    executing_->wait = &wait;
-    executing_->wakeTime = Time().Now(wait.clock) + wait.seconds;
-    executing_->sleptInFrame = Time().frame;
+    RoutineState& state = *executing_;
+    state.next = routine;
+    state.wait = &wait;
+    state.wakeTime = Time().Now(wait.clock) + wait.seconds;
+    state.sleptInFrame = Time().frame;
+    if (!Sleeps(wait)) return;
+    state.asleep = true;
+    auto& sleepers = sleepers_[static_cast<int>(wait.clock)];
+    sleepers.push_back({state.wakeTime, state.started, state.shared_from_this()});
+    std::ranges::push_heap(sleepers, std::greater<>());
 }
 
 void Scheduler::Resume(RoutineState& state) {

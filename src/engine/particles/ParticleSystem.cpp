@@ -1,5 +1,8 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Random.h"
@@ -48,6 +51,33 @@ bool ParticleSystem::IsPlaying() const { return Time().now < emissionEnd_ || Par
 int ParticleSystem::ParticleCount() const {
     CatchUp();
     return static_cast<int>(particles_.size());
+}
+
+void ParticleSystem::OnCreate() {
+    // Room for as many as may be out at once, so that playing does not allocate.
+    const float longest = std::max(lifetime.x, lifetime.y);
+    const float bursts = 1 + (loop && duration > 0 ? std::ceil(longest / duration) : 0);
+    const float most = static_cast<float>(burst) * bursts + std::ceil(rate * longest) + 1;
+    const std::size_t room = std::min(kMostParticles, static_cast<std::size_t>(most));
+    auto& spares = SpareLists();
+    const auto roomy = std::ranges::find_if(spares, [room](const auto& list) { return list.capacity() >= room; });
+    if (roomy != spares.end()) {
+        std::swap(*roomy, spares.back());
+        particles_ = std::move(spares.back());
+        spares.pop_back();
+    }
+    particles_.reserve(room);
+}
+
+void ParticleSystem::OnDestroy() {
+    if (particles_.capacity() == 0) return;
+    particles_.clear();
+    SpareLists().push_back(std::move(particles_));
+}
+
+std::vector<std::vector<ParticleSystem::Particle>>& ParticleSystem::SpareLists() {
+    static std::vector<std::vector<Particle>> spares;
+    return spares;
 }
 
 void ParticleSystem::OnEnable() {
@@ -171,7 +201,8 @@ void ParticleSystem::Submit(VisibleSet& visible) {
 
 void ParticleSystem::Emit(DrawList& list, const Camera& camera) {
     const Mat4 space = followsNode ? node().WorldMatrix() : Mat4(1);
-    EmitQuads(list, {space, camera.node().Right(), camera.node().Up(), PaintedPixelsPerUnit(camera, node().Position()), 1, camera.node().Position()});
+    EmitQuads(list, {space, camera.node().Right(), camera.node().Up(), PaintedPixelsPerUnit(camera, node().Position()),
+                     1, camera.node().Position()});
 }
 
 void ParticleSystem::EmitOnCanvas(DrawList& list, const Mat4& toPixels, float alpha) {
@@ -180,7 +211,8 @@ void ParticleSystem::EmitOnCanvas(DrawList& list, const Mat4& toPixels, float al
 
 void ParticleSystem::EmitQuads(DrawList& list, const Target& target) const {
     CatchUp();
-    const float scale = std::max(glm::length(Vec3(target.fromParticles[0])), glm::length(Vec3(target.fromParticles[1])));
+    const float scale =
+        std::max(glm::length(Vec3(target.fromParticles[0])), glm::length(Vec3(target.fromParticles[1])));
     const float paintedHeight = Longest(size) * scale * target.pixelsPerUnit;
     for (const Particle& particle : particles_) {
         const auto age = static_cast<float>(Time().now - particle.birth);

@@ -13,7 +13,7 @@ public:
 
     std::vector<std::shared_ptr<Sprite>> sprites;  // each particle takes one; none: a soft dot
     std::vector<Color> colors;                     // likewise
-    bool playOnEnable = false;  // with the systems right below it
+    bool playOnEnable = false;                     // with the systems right below it
     bool loop = false;
     float duration = 1;  // seconds of emission
     int burst = 0;       // particles at the start
@@ -32,7 +32,7 @@ public:
     Curve alphaOverLife;  // none: opaque
     bool additive = false;
     bool followsNode = false;          // particles move with the node once they are out
-    bool streaks = false;  // each points the way it was thrown
+    bool streaks = false;              // each points the way it was thrown
     std::shared_ptr<AudioClip> sound;  // played by Play
 
     static void Describe(Fields<ParticleSystem>& f);
@@ -51,8 +51,10 @@ public:
     /// For the walk of a screen canvas. `toPixels` takes the node's own space to the screen.
     void EmitOnCanvas(DrawList& list, const Mat4& toPixels, float alpha);
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Submit(VisibleSet& visible) override;
 
 private:
@@ -72,6 +74,9 @@ private:
         float pixelsPerUnit, alpha;
         std::optional<Vec3> eye;  // none on a canvas
     };
+
+    /// The particle lists of systems that are gone, for those made later.
+    static std::vector<std::vector<Particle>>& SpareLists();
 
     void ForEachSystem(void (ParticleSystem::*action)());
     void Begin();

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <thread>
 
 #include "engine/core/Files.h"
@@ -68,9 +69,22 @@ public:
     explicit Writer(fs::path folder)
         : folder_(std::move(folder)), thread_([this](std::stop_token stop) { Work(stop); }) {}
 
-    void Hand(Values values, bool urgent) {
+    /// Brings the writer's copy up to date: with the entries set since the last call, or whole once the keys have
+    /// changed otherwise. Only the first sight of a key allocates, so a frame that sets known keys does not.
+    void Hand(const Values& values, std::span<const Values::value_type* const> set, bool whole, bool urgent) {
         const std::lock_guard lock(mutex_);
-        pending_ = std::move(values);
+        if (whole || !copied_) {
+            committed_ = values;
+            copied_ = true;
+        } else {
+            for (const Values::value_type* entry : set) {
+                if (const auto found = committed_.find(entry->first); found != committed_.end())
+                    found->second = entry->second;
+                else
+                    committed_.emplace(entry->first, entry->second);
+            }
+        }
+        pending_ = true;
         urgent_ |= urgent;
         wake_.notify_one();
     }
@@ -79,16 +93,16 @@ private:
     void Work(std::stop_token stop) {
         using std::chrono_literals::operator""ms;
         std::unique_lock lock(mutex_);
-        while (wake_.wait(lock, stop, [&] { return pending_.has_value(); })) {
+        while (wake_.wait(lock, stop, [&] { return pending_; })) {
             wake_.wait_for(lock, stop, 250ms, [&] { return urgent_; });
             const bool last = stop.stop_requested();
-            Values values = *std::exchange(pending_, std::nullopt);
-            urgent_ = false;
+            const Values values = committed_;
+            pending_ = urgent_ = false;
             lock.unlock();
             const bool written = Write(values);
             lock.lock();
             // A disk that was full may have room later.
-            if (!written && !pending_ && !last) pending_ = std::move(values);
+            if (!written && !last) pending_ = true;
         }
     }
 
@@ -106,7 +120,9 @@ private:
     const fs::path folder_;
     std::mutex mutex_;
     std::condition_variable_any wake_;
-    std::optional<Values> pending_;
+    Values committed_;  // as of the last frame's end
+    bool copied_ = false;
+    bool pending_ = false;
     bool urgent_ = false;
     bool failing_ = false;
     std::jthread thread_;
@@ -141,20 +157,31 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 void Preferences::Set(std::string_view key, Value value) {
     const auto found = values_.find(key);
     if (found != values_.end() && found->second == value) return;
-    values_.insert_or_assign(std::string(key), std::move(value));
+    if (found != values_.end()) {
+        found->second = std::move(value);
+        set_.push_back(&*found);
+    } else {
+        set_.push_back(&*values_.emplace(std::string(key), std::move(value)).first);
+    }
     changed_ = true;
 }
 
-void Preferences::Delete(std::string_view key) { changed_ |= values_.erase(std::string(key)) > 0; }
+void Preferences::Delete(std::string_view key) {
+    if (values_.erase(std::string(key)) == 0) return;
+    changed_ = reshaped_ = true;
+    set_.clear();
+}
 
 void Preferences::DeleteAll() {
     values_.clear();
-    changed_ = true;
+    changed_ = reshaped_ = true;
+    set_.clear();
 }
 
 void Preferences::Commit() {
-    if (writer_ && (changed_ || urgent_)) writer_->Hand(values_, urgent_);
-    changed_ = urgent_ = false;
+    if (writer_ && (changed_ || urgent_)) writer_->Hand(values_, set_, reshaped_, urgent_);
+    changed_ = urgent_ = reshaped_ = false;
+    set_.clear();
 }
 
 }  // namespace engine

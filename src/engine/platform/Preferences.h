@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -44,7 +45,9 @@ private:
     void Set(std::string_view key, Value value);
 
     Values values_;
+    std::vector<const Values::value_type*> set_;  // the entries set since the last commit
     bool changed_ = false;
+    bool reshaped_ = false;  // keys were deleted since the last commit
     bool urgent_ = false;
     std::unique_ptr<Writer> writer_;
 };

@@ -6,8 +6,10 @@ namespace {
 /// Tweens whatever `get` reads at the start toward `to`; `set` receives the two ends and the eased progress.
 template <class Value, class Get, class Set>
 Tween TweenFromCurrent(const Node& node, Value to, float seconds, Get get, Set set) {
-    const auto from = std::make_shared<Value>();
-    return {node, seconds, [=](float t) { set(*from, to, t); }, [=] { *from = get(); }};
+    return {node, seconds, [=, from = std::optional<Value>()](float t) mutable {
+                if (!from) from = get();
+                set(*from, to, t);
+            }};
 }
 
 Vec3 WithAxis(Vec3 v, Axis axis, float value) {

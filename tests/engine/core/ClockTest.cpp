@@ -173,5 +173,24 @@ TEST_F(ClockTest, StoppingASequenceKillsTheTweenItWaitsFor) {
     EXPECT_EQ(mover.Position().x, reached);
 }
 
+TEST_F(ClockTest, AHandleToAnEndedTweenLeavesTheTweensMadeAfterIt) {
+    Node& mover = Node::Create("Mover");
+    const Tween ended = mover.TweenPosition(Vec3(1, 0, 0), 0.1f);
+    app.Advance(0.2f);
+    ASSERT_FALSE(ended.IsPlaying());
+
+    // Made after the first has ended, so each may take over what the first one held.
+    std::vector<Tween> later;
+    for (int i = 0; i < 3; ++i) later.push_back(mover.TweenScale(2, 1));
+    ended.Kill();
+    ended.Complete();
+    ended.WithEase(Ease::Linear).After(5);
+    EXPECT_FALSE(ended.IsPlaying());
+    EXPECT_NEAR(mover.Position().x, 1, 1e-4);
+    app.Advance(0.5f);
+    for (const Tween& tween : later) EXPECT_TRUE(tween.IsPlaying());
+    EXPECT_GT(mover.LocalScale().x, 1.2f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -42,6 +42,21 @@ TEST(ParticleSystemTest, AStreamKeepsItsRateUnwatchedAndLivesOnAfterStop) {
     EXPECT_FALSE(stream.IsPlaying());
 }
 
+TEST(ParticleSystemTest, ASystemMadeAfterOneIsDestroyedStartsWithNoParticles) {
+    test::TestApp app;
+    ParticleSystem& first = SpawnParticles(app, R"("rate": 50, "lifetime": 10, "loop": true, "playOnEnable": true)");
+    app.Advance(1);
+    ASSERT_GT(first.ParticleCount(), 20);
+    first.node().DestroyNow();
+
+    ParticleSystem& second = SpawnParticles(app, R"("burst": 4, "lifetime": 10)");
+    app.Frames();
+    EXPECT_EQ(second.ParticleCount(), 0);
+    second.Play();
+    app.Frames();
+    EXPECT_EQ(second.ParticleCount(), 4);
+}
+
 TEST(ParticleSystemTest, ParticlesFlyFallAndFollowTheirNodeOnlyWhenAsked) {
     test::TestApp app;
     const Camera& camera = Node::Create("Camera").Add<Camera>();

@@ -104,6 +104,39 @@ TEST(PreferencesTest, ValuesKeepTheirKindAndAnotherKindReadsAsTheDefault) {
     EXPECT_FALSE(Prefs().Has("gone"));
 }
 
+TEST(PreferencesTest, ChangesOverManyFramesAllReachTheDisk) {
+    const test::TempDir data;
+    {
+        Preferences prefs;
+        prefs.Open(data.Path());
+        const auto frame = [&](auto change) {
+            change();
+            prefs.Commit();
+            std::this_thread::sleep_for(1ms);
+        };
+        frame([&] {
+            prefs.SetInt("kept", 1);
+            prefs.SetString("name", "short");
+            prefs.SetInt("dropped", 5);
+        });
+        frame([&] {
+            prefs.SetInt("kept", 2);
+            prefs.SetFloat("added", 1.5f);
+        });
+        frame([&] { prefs.Delete("dropped"); });
+        frame([&] {
+            prefs.SetString("name", "a name much longer than the first one");
+            prefs.SetInt("kept", 3);
+        });
+    }
+    Preferences reopened;
+    reopened.Open(data.Path());
+    EXPECT_EQ(reopened.GetInt("kept"), 3);
+    EXPECT_EQ(reopened.GetFloat("added"), 1.5f);
+    EXPECT_EQ(reopened.GetString("name"), "a name much longer than the first one");
+    EXPECT_FALSE(reopened.Has("dropped"));
+}
+
 TEST(PreferencesTest, AChangeReachesTheDiskWithinASecondWithoutAQuit) {
     test::TestApp app;
     Prefs().SetInt("gold", 12);

@@ -307,5 +307,59 @@ TEST_F(FrameTest, ARaiseThatClearsItsOwnEventFinishesSafely) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(FrameTest, RoutinesOnClocksWakeWhenDueInTheOrderTheyStarted) {
+    Node& owner = Node::Create("Owner");
+    std::vector<std::string> woke;
+    const auto sleeper = [](std::vector<std::string>& into, std::string label, float seconds) -> Routine {
+        for (int time = 0; time < 2; ++time) {
+            co_await Seconds(seconds);
+            into.push_back(label);
+        }
+    };
+    owner.Run(sleeper(woke, "long", 0.5f));
+    owner.Run(sleeper(woke, "short", 0.25f));
+    Task stopped = owner.Run(sleeper(woke, "stopped", 0.25f));
+    owner.Run([](std::vector<std::string>& into) -> Routine {
+        for (;;) {
+            co_await NextFrame();
+            if (into.size() == 3) into.push_back("every frame");
+        }
+    }(woke));
+    stopped.Stop();
+
+    app.Advance(0.2f);
+    EXPECT_TRUE(woke.empty());
+    app.Advance(0.1f);
+    EXPECT_EQ(woke, (std::vector<std::string>{"short"}));
+    app.Advance(0.25f);  // both are due in one frame: the earlier started goes first
+    EXPECT_EQ(woke, (std::vector<std::string>{"short", "long", "short", "every frame"}));
+    app.Advance(1);
+    EXPECT_EQ(woke, (std::vector<std::string>{"short", "long", "short", "every frame", "long"}));
+    EXPECT_FALSE(stopped.IsRunning());
+}
+
+TEST_F(FrameTest, AHandleToAnEndedRoutineLeavesTheRoutinesStartedAfterIt) {
+    Node& owner = Node::Create("Owner");
+    const auto counting = [](int& count) -> Routine {
+        for (;;) {
+            ++count;
+            co_await NextFrame();
+        }
+    };
+    Task ended = owner.Run([]() -> Routine { co_await NextFrame(); }());
+    app.Frames(3);
+    ASSERT_FALSE(ended.IsRunning());
+
+    // Started after the first has ended, so each may take over what the first one held.
+    std::vector<int> counts(3);
+    std::vector<Task> later;
+    for (int& count : counts) later.push_back(owner.Run(counting(count)));
+    ended.Stop();
+    EXPECT_FALSE(ended.IsRunning());
+    app.Frames(2);
+    for (const Task& task : later) EXPECT_TRUE(task.IsRunning());
+    EXPECT_THAT(counts, testing::Each(3));
+}
+
 }  // namespace
 }  // namespace engine
