@@ -34,7 +34,6 @@
 #include "game/flow/GameplayController.h"
 #include "game/level/LevelManager.h"
 #include "playtest/Bot.h"
-#include "playtest/GameView.h"
 #include "playtest/Recorder.h"
 #include "support/TestApp.h"
 
@@ -134,7 +133,9 @@ struct Game {
         return milliseconds;
     }
 
-    bool Running() const { return playtest::GameView().State() == game::GameState::Gameplay; }
+    // Read straight from the game: gathering a view of the scene walks every node, which costs the longer levels more
+    // and leaves the caches cold for the step that follows.
+    bool Running() const { return game::GameManager::Instance->CurrentGameState == game::GameState::Gameplay; }
 
 private:
     // Before the first step, which builds the first level through the game's own builder.
