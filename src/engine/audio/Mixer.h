@@ -25,7 +25,7 @@ struct Voice {
     std::atomic<float> gain = 0, pitch = 1;
     std::atomic<bool> stopped = false;
 
-    // Written by the sound device's thread.
+    // Written by the sound device's thread, and by Start before any mix reads the slot.
     double position = 0;  // in samples
     std::optional<float> rampedGain;
 };
