@@ -3,18 +3,6 @@
 #include "engine/audio/Mixer.h"
 
 namespace engine {
-namespace {
-
-std::shared_ptr<Voice> NewVoice(std::shared_ptr<AudioClip> clip, AudioSource* source, float volumeScale) {
-    auto voice = std::make_shared<Voice>();
-    voice->clip = std::move(clip);
-    voice->source = source;
-    voice->volumeScale = volumeScale;
-    return voice;
-}
-
-}  // namespace
-
 void AudioListener::OnEnable() {
     std::erase_if(Audio().listeners, [this](Ref<AudioListener> listener) { return !listener || listener == this; });
     Audio().listeners.emplace_back(this);
@@ -26,23 +14,20 @@ void AudioSource::Describe(Fields<AudioSource>& f) {
 }
 
 void AudioSource::Play(float offsetSeconds) {
-    if (const auto playing = voice_.lock()) playing->stopped = true;
+    if (Voice* playing = Audio().Find(voice_)) playing->stopped = true;
     if (!clip) return;
-    const auto voice = NewVoice(clip, this, 1);
-    voice->loop = loop;
-    voice->position = std::max(loop ? std::fmod(offsetSeconds, clip->Seconds()) : offsetSeconds, 0.f) * AudioClip::kSampleRate;
-    voice_ = voice;
-    Audio().Start(voice);
+    const float offset = std::max(loop ? std::fmod(offsetSeconds, clip->Seconds()) : offsetSeconds, 0.f);
+    voice_ = Audio().Start({.clip = clip, .source = this, .loop = loop, .position = offset * AudioClip::kSampleRate});
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> sound, float volumeScale) {
-    if (sound) Audio().Start(NewVoice(std::move(sound), this, volumeScale));
+    if (sound) Audio().Start({.clip = std::move(sound), .source = this, .volumeScale = volumeScale});
 }
 
 void AudioSource::Stop() { Audio().StopAll(*this); }
 
 bool AudioSource::IsPlaying() const {
-    const auto voice = voice_.lock();
+    const Voice* voice = Audio().Find(voice_);
     return voice && !voice->stopped && voice->secondsLeft > 0;
 }
 
@@ -51,14 +36,11 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() {
-    if (const auto voice = voice_.lock(); voice && voice->loop) voice->stopped = true;
+    if (Voice* voice = Audio().Find(voice_); voice && voice->loop) voice->stopped = true;
 }
 
 void PlaySound(std::shared_ptr<AudioClip> sound, float volume, float pitch) {
-    if (!sound) return;
-    const auto voice = NewVoice(std::move(sound), nullptr, volume);
-    voice->pitch = std::max(pitch, 0.01f);
-    Audio().Start(voice);
+    if (sound) Audio().Start({.clip = std::move(sound), .volumeScale = volume, .pitch = pitch});
 }
 
 }  // namespace engine

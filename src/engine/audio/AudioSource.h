@@ -7,7 +7,11 @@
 
 namespace engine {
 
-struct Voice;
+/// Names a slot of the mixer's and the sound it was given for; it reaches nothing once the slot plays another.
+struct VoiceHandle {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;  // 0 is never in use
+};
 
 /// Where the scene is heard from. Without a running listener nothing is.
 class AudioListener : public Component {
@@ -42,7 +46,7 @@ public:
     void OnDisable() override;
 
 private:
-    std::weak_ptr<Voice> voice_;
+    VoiceHandle voice_;
 };
 
 /// Plays a sound to its end, from the middle of the scene.

@@ -106,5 +106,63 @@ TEST_F(AudioTest, TheDeviceThreadMixesWhileTheFramesChangeWhatPlays) {
     EXPECT_GT(loudBuffers, 0);
 }
 
+TEST_F(AudioTest, AHandleToAnEndedVoiceDoesNotReachTheSoundsThatReuseItsSlot) {
+    Node::Create("Ears").Add<AudioListener>();
+    const auto tone = Clip("tone", Wave(1, 44100, 2000));
+    Mixer& mixer = Audio();
+
+    const VoiceHandle ended = mixer.Start({.clip = tone});
+    ASSERT_NE(mixer.Find(ended), nullptr);
+    app.Advance(1);
+    EXPECT_EQ(mixer.Find(ended), nullptr);
+    const VoiceHandle next = mixer.Start({.clip = tone});
+    EXPECT_EQ(next.index, ended.index);
+    EXPECT_NE(mixer.Find(next), nullptr);
+
+    // A source whose loop was stopped and given up, then every slot taken by other loops.
+    Node& speaker = Node::Create("Speaker");
+    AudioSource& source = speaker.Add<AudioSource>([&](AudioSource& s) {
+        s.clip = tone;
+        s.loop = true;
+    });
+    source.Play();
+    source.Stop();
+    app.Advance(1);
+    std::vector<VoiceHandle> others;
+    for (std::size_t i = 0; i < Mixer::kVoices; ++i) others.push_back(mixer.Start({.clip = tone, .loop = true}));
+    EXPECT_FALSE(source.IsPlaying());
+    source.clip = nullptr;
+    source.Play();             // stops what the source played before
+    speaker.SetActive(false);  // ends the source's loop
+    for (const VoiceHandle handle : others) {
+        const Voice* voice = mixer.Find(handle);
+        ASSERT_NE(voice, nullptr);
+        EXPECT_FALSE(voice->stopped);
+    }
+}
+
+TEST_F(AudioTest, AFullMixerGivesUpTheQuietestVoiceThenTheOldest) {
+    Node::Create("Ears").Add<AudioListener>();
+    const auto tone = Clip("tone", Wave(1, 44100, 2000));
+    Mixer& mixer = Audio();
+    std::vector<VoiceHandle> loud;
+    for (std::size_t i = 0; i < Mixer::kVoices / 2; ++i) loud.push_back(mixer.Start({.clip = tone, .loop = true}));
+    const VoiceHandle quiet = mixer.Start({.clip = tone, .volumeScale = 0.1f, .loop = true});
+    while (loud.size() < Mixer::kVoices - 1) loud.push_back(mixer.Start({.clip = tone, .loop = true}));
+    app.Frames(1);
+
+    const VoiceHandle first = mixer.Start({.clip = tone, .loop = true});
+    EXPECT_EQ(mixer.Find(quiet), nullptr);
+    EXPECT_EQ(first.index, quiet.index);
+    const VoiceHandle second = mixer.Start({.clip = tone, .loop = true});
+    EXPECT_EQ(mixer.Find(loud.front()), nullptr);
+    EXPECT_EQ(second.index, loud.front().index);
+    for (std::size_t i = 1; i < loud.size(); ++i) EXPECT_NE(mixer.Find(loud[i]), nullptr) << i;
+
+    std::vector<float> buffer(64);
+    mixer.Mix(buffer);
+    EXPECT_GT(buffer[10], 0.5f);  // every slot still plays
+}
+
 }  // namespace
 }  // namespace engine
