@@ -8,6 +8,7 @@
 #include "engine/scene/Template.h"
 #include "game/flow/ABController.h"
 #include "game/level/StageNameSaver.h"
+#include "game/player/EnemyGroup.h"
 #include "game/player/ProximitySwitch.h"
 
 namespace game {
@@ -98,7 +99,11 @@ engine::Routine CollectItem::Move() {
 void CollectItem::OnCollect() {
     ItemCollected(*this);
     SetTaken(true);
-    if (openedGroupType == GroupType::Humanoid) return;
+    if (openedGroupType == GroupType::Humanoid) {
+        // The person stays where they stood; only their name goes.
+        if (auto* people = openedItem ? openedItem->node().Get<EnemyGroup>() : nullptr) people->ShowName(false);
+        return;
+    }
     if (openedItem) openedItem->node().SetActive(false);
     const auto vanish = itemType == ItemType::OutItem ? badItemVanishParticle : goodItemVanishParticle;
     if (itemType == ItemType::Gold || !vanish) return;
@@ -108,7 +113,9 @@ void CollectItem::OnCollect() {
 
 void CollectItem::ReActiveItem() {
     SetTaken(false);
-    if (openedItem) openedItem->node().SetActive(true);
+    if (!openedItem) return;
+    openedItem->node().SetActive(true);
+    if (auto* people = openedItem->node().Get<EnemyGroup>()) people->ShowName(true);
 }
 
 void CollectItem::SetTaken(bool taken) {

@@ -42,11 +42,18 @@ void EnemyGroup::StartWalk(float distance, float moveSpeed, float turnTime, engi
     Run(Walk(distance, std::abs(distance) / moveSpeed, turnTime, targetTransform));
 }
 
+void EnemyGroup::ShowName(bool shown) {
+    for (const auto& label : {badNameText, goodNameText}) {
+        if (label) label->node().SetActive(shown);
+    }
+}
+
 engine::Routine EnemyGroup::Walk(float distance, float seconds, float turnTime, engine::Ref<engine::Node> item) {
     for (;;) {
         co_await CameraComesNear(item);
         _animator->SetBool("isWalking", true);
-        co_await item->TweenPosition(item->Position() + item->Forward() * distance, seconds).WithEase(engine::Ease::Linear);
+        co_await item->TweenPosition(item->Position() + item->Forward() * distance, seconds)
+            .WithEase(engine::Ease::Linear);
         _animator->SetBool("isWalking", false);
         co_await item->TweenRotation(engine::LookRotation(-item->Forward()), turnTime);
     }

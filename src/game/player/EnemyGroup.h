@@ -32,6 +32,9 @@ public:
 
     void OpenHumanoid(CollectItemType type, bool isMoving);
     void StartWalk(float distance, float moveSpeed, float turnTime, engine::Node& targetTransform);
+    /// The name over the person's head; taken away once the runner has the person, so that it never lies over the
+    /// runner's own.
+    void ShowName(bool shown);
 
 private:
     engine::Routine Walk(float distance, float seconds, float turnTime, engine::Ref<engine::Node> item);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Template.h"
 #include "game/GameFixture.h"
 #include "game/finish/FinishPart.h"
 #include "game/level/Level.h"
 #include "game/player/CollectItem.h"
+#include "game/player/EnemyGroup.h"
 #include "game/player/PlayerCollisionDetector.h"
 #include "game/presentation/AudioManager.h"
 
@@ -66,6 +68,25 @@ TEST_F(PickupTest, AGoodPickupAnswersWithASoundAndParticles) {
     EXPECT_TRUE(audio.audioSource->clip == clip || audio.audioSource2->clip == clip);
     ASSERT_TRUE(good.goodItemVanishParticle);
     EXPECT_TRUE(good.goodItemVanishParticle->IsPlaying());
+}
+
+TEST_F(PickupTest, ATakenPersonStaysButTheirNameGoesUntilTheyAreBroughtBack) {
+    CollectItem& person =
+        *engine::Ref(app.Spawn(R"({ "include": "pickups/Good" })", &Levels().activeLevel->node()).Get<CollectItem>());
+    person.OpenProperGroup(CollectItemGroup::GroupType::Humanoid, engine::kForward);
+    const EnemyGroup& people = *person.openedItem->node().Get<EnemyGroup>();
+    const engine::Node& name = people.goodNameText->node();
+    ASSERT_TRUE(name.IsActiveInHierarchy());
+
+    const engine::Node& runner = Player().node();
+    person.node().SetPosition(runner.Position() + runner.Forward() * 3.f);
+    app.Advance(1.5f);
+    ASSERT_TRUE(person.IsTaken());
+    EXPECT_TRUE(person.openedItem->node().IsActiveInHierarchy());
+    EXPECT_FALSE(name.IsActiveInHierarchy());
+
+    person.ReActiveItem();
+    EXPECT_TRUE(name.IsActiveInHierarchy());
 }
 
 TEST_F(PickupTest, AfterALossPickupsPassThrough) {
