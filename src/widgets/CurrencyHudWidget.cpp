@@ -51,6 +51,7 @@ void CurrencyHudWidget::SetCurrencyAmount(int currencyAmount) {
 
 void CurrencyHudWidget::AddCurrencyWithTextAnimation(int addAmount) {
     _currencyIconAnimationFactor = 1;
+    _iconPopping = true;
     _currencyAmountTextTarget = engine::ToInt(static_cast<double>(_currencyAmountTextTarget) + addAmount);
     const double gap = _currencyAmountTextTarget - _currencyAmount;
     _currencyAmountTextIncrease = engine::ToInt(std::ceil(gap / std::max(textIncreaseDuration, 1e-6f)));
@@ -96,8 +97,10 @@ void CurrencyHudWidget::OnUpdate() {
 }
 
 void CurrencyHudWidget::StepPop() {
-    if (_currencyIconAnimationFactor <= 0) return;
+    if (!_iconPopping) return;
     poppedTransform->SetLocalScale(engine::Lerp(1, iconPopScale, _currencyIconAnimationFactor));
+    // The frame that finds the factor run out has just put the icon back at its own size, and ends the pop.
+    _iconPopping = _currencyIconAnimationFactor > 0;
     _currencyIconAnimationFactor = std::max(0.f, _currencyIconAnimationFactor - iconPopSpeed * engine::Time().delta);
 }
 

@@ -58,6 +58,7 @@ private:
     int _currencyAmountTextTarget = 0;
     int _currencyAmountTextIncrease = 0;  // a second
     float _currencyIconAnimationFactor = 0;
+    bool _iconPopping = false;  // lasts one frame past the factor's end, to set the icon back to its own size
     std::deque<CurrencyHudParticle> _currencyAddAnimationParticlePool;  // grows while an arrival is being raised
 };
 

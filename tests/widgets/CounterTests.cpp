@@ -67,6 +67,29 @@ TEST_F(CurrencyHud, ComesToRestOnItsTarget) {
     }
 }
 
+TEST_F(CurrencyHud, EachPopEndsWithTheIconAtItsOwnSizeAtAnyFrameRate) {
+    const engine::Node& icon = *hud.poppedTransform;
+    const auto atRest = [&] { return icon.LocalScale() == engine::Vec3(1); };
+    for (const float fps : {30.f, 60.f, 144.f}) {
+        // Coins one at a time: each pop starts at its peak and shrinks back.
+        for (int coin = 0; coin < 20; ++coin) {
+            hud.AddCurrencyWithTextAnimation(1);
+            app.Frames(1, fps);
+            EXPECT_FLOAT_EQ(icon.LocalScale().x, hud.iconPopScale) << fps;
+            app.Advance(0.3f, fps);
+            if (!atRest()) {
+                ADD_FAILURE() << "scale " << icon.LocalScale().x << " at " << fps << " fps after coin " << coin;
+                break;
+            }
+        }
+        // A burst whose coins land one after another, each starting the pop again.
+        hud.AddCurrencyWithAnimation(50, {270, 200});
+        ASSERT_TRUE(app.AdvanceUntil([&] { return SharesInFlight().empty(); }, 10, fps)) << fps;
+        app.Advance(0.3f, fps);
+        EXPECT_TRUE(atRest()) << "scale " << icon.LocalScale().x << " at " << fps << " fps after a burst";
+    }
+}
+
 TEST_F(CurrencyHud, IconsWaitForGameTimeAndLandAtOnceWhenItIsHidden) {
     hud.AddCurrencyWithAnimation(50, {270, 200});
     engine::Time().scale = 0;

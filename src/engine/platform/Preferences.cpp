@@ -136,10 +136,14 @@ Preferences& Prefs() { return Shared<Preferences>(); }
 
 void Preferences::Open(const fs::path& folder) {
     const fs::path file = folder / kPreferencesFile;
+    RemoveLeftoverTemporaries(file);
+    RemoveLeftoverTemporaries(folder / kLastGoodFile);
+    // Looked for before the read: a file that another game on this folder writes in between is whole.
     std::error_code ignored;
+    const bool found = fs::exists(file, ignored);
     std::optional<Values> stored = ReadPreferences(file);
     if (!stored) {
-        if (fs::exists(file, ignored)) SetAside(file);
+        if (found) SetAside(file);
         stored = ReadPreferences(folder / kLastGoodFile);
         changed_ = stored.has_value();
     }

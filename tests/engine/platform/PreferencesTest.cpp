@@ -21,26 +21,50 @@ using namespace std::chrono_literals;
 
 constexpr int kKeysAState = 12;
 
-/// One state of the writer below: every key holds the same count, in three kinds.
-void SetState(Preferences& prefs, int count) {
+/// What each key of a state holds. The writers' texts differ in length, so that one's tail left over another's shows.
+std::string KeyText(int writer, int count) {
+    return fmt::format("writer {} state {}{}", writer, count,
+                       std::string(static_cast<std::size_t>(2000 * writer), '.'));
+}
+
+/// One state of a writer: every key holds the writer and the same count, in three kinds.
+void SetState(Preferences& prefs, int count, int writer = 0) {
+    prefs.SetInt("writer", writer);
     prefs.SetInt("count", count);
     prefs.SetFloat("half", static_cast<float>(count) + 0.5f);
+    for (int key = 0; key < kKeysAState; ++key) prefs.SetString(fmt::format("key{}", key), KeyText(writer, count));
+}
+
+struct State {
+    int writer = 0;
+    int count = 0;
+};
+
+/// The state in the file, or nothing when no state was written yet. `fault` says what is wrong with a file that holds
+/// no single writer's whole state.
+std::optional<State> StateIn(const fs::path& file, std::string& fault) {
+    const auto text = ReadFile(file);
+    if (!text) return std::nullopt;
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (!json.is_object()) {
+        fault = fmt::format("{} of {} bytes is not an object: {:.120}", file.filename().string(), text->size(), *text);
+        return std::nullopt;
+    }
+    const State state{json.value("writer", -1), json.value("count", -1)};
+    bool whole = json.value("half", 0.f) == static_cast<float>(state.count) + 0.5f;
     for (int key = 0; key < kKeysAState; ++key)
-        prefs.SetString(fmt::format("key{}", key), fmt::format("state {}", count));
+        whole = whole && json.value(fmt::format("key{}", key), "") == KeyText(state.writer, state.count);
+    if (!whole) fault = fmt::format("{} mixes states: {:.400}", file.filename().string(), *text);
+    return state;
 }
 
 /// The count of the state on disk, or nothing when no state was written yet. Fails the test on a mixed state.
 std::optional<int> WholeStateIn(const fs::path& folder) {
-    const auto text = ReadFile(folder / "preferences.json");
-    if (!text) return std::nullopt;
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
-    EXPECT_TRUE(json.is_object()) << *text;
-    if (!json.is_object()) return std::nullopt;
-    const int count = json.value("count", -1);
-    EXPECT_EQ(json.value("half", 0.f), static_cast<float>(count) + 0.5f);
-    for (int key = 0; key < kKeysAState; ++key)
-        EXPECT_EQ(json.value(fmt::format("key{}", key), ""), fmt::format("state {}", count)) << key;
-    return count;
+    std::string fault;
+    const std::optional<State> state = StateIn(folder / "preferences.json", fault);
+    EXPECT_EQ(fault, "");
+    if (!state || !fault.empty()) return std::nullopt;
+    return state->count;
 }
 
 /// Goes on from the stored state, one state after another, until it is killed.
@@ -54,6 +78,25 @@ std::optional<int> WholeStateIn(const fs::path& folder) {
             prefs.Commit();
             std::this_thread::sleep_for(100us);
         }
+    } catch (...) {
+        _exit(2);
+    }
+}
+
+/// One of two games on one data folder: writes states of its own as fast as the disk takes them, and quits at `end`.
+[[noreturn]] void WriteOwnStates(const fs::path& folder, int writer, std::chrono::steady_clock::time_point end) {
+    try {
+        {
+            Preferences prefs;
+            prefs.Open(folder);
+            for (int count = 1; std::chrono::steady_clock::now() < end; ++count) {
+                SetState(prefs, count, writer);
+                prefs.Save();
+                prefs.Commit();
+                std::this_thread::sleep_for(100us);
+            }
+        }
+        _exit(0);
     } catch (...) {
         _exit(2);
     }
@@ -85,6 +128,76 @@ TEST(PreferencesTest, AKillAtAnyMomentLeavesAWholeEarlierOrLaterState) {
     Preferences prefs;
     prefs.Open(data.Path());
     EXPECT_EQ(prefs.GetInt("count"), last);
+}
+
+TEST(PreferencesTest, TwoGamesOnOneFolderAlwaysLeaveOneWholeStateOfEither) {
+    // No app runs here, so that the process has a single thread when it forks.
+    const test::TempDir data;
+    const fs::path files[] = {data.Path() / "preferences.json", data.Path() / "preferences.last-good.json"};
+    std::string fault;
+    int reads = 0;
+    for (int round = 0; round < 12 && fault.empty(); ++round) {
+        // Both quit at once, so that their last writes meet too.
+        const auto end = std::chrono::steady_clock::now() + 150ms;
+        pid_t writers[2] = {};
+        for (int writer = 1; writer <= 2; ++writer) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) WriteOwnStates(data.Path(), writer, end);
+            writers[writer - 1] = child;
+        }
+        // While they write, what a third game would read at its start.
+        int running = 2;
+        while (running > 0) {
+            for (const fs::path& file : files) reads += StateIn(file, fault).has_value();
+            for (pid_t& writer : writers) {
+                int status = 0;
+                if (writer == 0 || waitpid(writer, &status, WNOHANG) != writer) continue;
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer failed in round " << round;
+                writer = 0;
+                --running;
+            }
+        }
+        for (const fs::path& file : files) {
+            const std::optional<State> state = StateIn(file, fault);
+            ASSERT_TRUE(state.has_value()) << file.filename().string() << " is missing after round " << round;
+            EXPECT_THAT(state->writer, testing::AnyOf(1, 2));
+        }
+    }
+    EXPECT_EQ(fault, "");
+    EXPECT_GT(reads, 100) << "too few states were read to test anything";
+    // Nothing was set aside as damaged, and no write left a file of its own behind.
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(data.Path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("preferences.json", "preferences.last-good.json"));
+}
+
+TEST(PreferencesTest, WhatKilledWritesLeftIsNeverReadAndGoesOnceItIsOld) {
+    const test::TempDir data;
+    std::ofstream(data.Path() / "preferences.json") << R"({"gold": 5})";
+    const std::pair<std::string, bool> files[] = {
+        // name, whether it stays
+        {"preferences.json.4242.7.tmp", false},
+        {"preferences.last-good.json.4242.8.tmp", false},
+        {"preferences.json.tmp", false},  // of an earlier version
+        {"preferences.json.damaged.tmp", true},
+        {"preferences.jsonx.1.tmp", true},
+        {"notes.tmp", true},
+    };
+    const auto old = fs::file_time_type::clock::now() - 2h;
+    for (const auto& [name, stays] : files) {
+        std::ofstream(data.Path() / name) << R"({"gold": 900})";
+        fs::last_write_time(data.Path() / name, old);
+    }
+    // Another game's write at work.
+    std::ofstream(data.Path() / "preferences.json.4243.1.tmp") << R"({"gold": 900})";
+
+    Preferences prefs;
+    prefs.Open(data.Path());
+    EXPECT_EQ(prefs.GetInt("gold"), 5);
+    for (const auto& [name, stays] : files) EXPECT_EQ(fs::exists(data.Path() / name), stays) << name;
+    EXPECT_TRUE(fs::exists(data.Path() / "preferences.json.4243.1.tmp"));
 }
 
 TEST(PreferencesTest, ValuesKeepTheirKindAndAnotherKindReadsAsTheDefault) {
