@@ -1,5 +1,7 @@
 #include "MarketingSDK/Modules/AppsFlyer/AppsflyerAppTrackingPlatform.h"
 
+#include <nlohmann/json.hpp>
+
 #include "MarketingSDK/Core/SDKLog.h"
 #include "MarketingSDK/Core/Service.h"
 #include "MarketingSDK/Core/Settings.h"
