@@ -16,7 +16,7 @@ class AdManager : public ManagerBase {
 public:
     static constexpr const char* DummyPlatformTypeName = "Tervalon.MarketingSDK.Dummy.Ads.DummyAdPlatform";
     /// Seconds of real time that a platform has to answer a show: twice the longest adverts, with their end cards.
-    /// The real clock barely moves while the app is in the background, as when the player visits an advertised store.
+    /// The real clock barely moves while the app is suspended, as when the player visits an advertised store.
     static constexpr float OpenRequestTimeLimit = 120;
 
     // The texts are the platform id, the ad unit and then, where there are more, the origin and the game screen.
