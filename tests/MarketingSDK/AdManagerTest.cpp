@@ -8,6 +8,9 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+constexpr float kTimeLimit = marketing::AdManager::OpenRequestTimeLimit;
 
 /// An advert service that does what the test tells it to, when it tells it to.
 class ScriptedAdPlatform : public marketing::AdPlatformBase {
@@ -20,7 +23,7 @@ public:
     }
     ~ScriptedAdPlatform() override { last = nullptr; }
 
-    int interstitialShows = 0, rewardedShows = 0, interstitialLoads = 0;
+    int interstitialShows = 0, rewardedShows = 0, interstitialLoads = 0, rewardedLoads = 0;
     bool interstitialReady = true;
 
     void Initialize(bool) override { InitializeFinished(); }
@@ -30,7 +33,7 @@ public:
     void LoadInterstitial() override { ++interstitialLoads; }
     bool IsInterstitialAvailable() const override { return interstitialReady; }
     void ShowInterstitial() override { ++interstitialShows; }
-    void LoadRewarded() override {}
+    void LoadRewarded() override { ++rewardedLoads; }
     bool IsRewardedAvailable() const override { return true; }
     void ShowRewarded() override {
         ++rewardedShows;
@@ -119,6 +122,61 @@ TEST_F(AdManagerTest, ACallbackMayAskForTheNextAdvert) {
     EXPECT_EQ(Platform().interstitialShows, 1);
     Platform().CloseInterstitial();
     EXPECT_THAT(completions, ElementsAre("unpaid", "next"));
+}
+
+// The platform here takes every show and answers only when the test says.
+TEST_F(AdManagerTest, ARequestThatThePlatformNeverAnswersRunsOutOfTimeOnTheRealClock) {
+    engine::Time().scale = 0;  // as while a placeholder advert is up
+    ads->ShowInterstitial(Interstitial("silent"));
+    app.Advance(kTimeLimit - 1, 10);
+    ads->ShowRewarded(Rewarded("meanwhile"));
+    EXPECT_THAT(completions, ElementsAre("meanwhile:unpaid"));
+    app.Advance(2, 10);
+    EXPECT_THAT(completions, ElementsAre("meanwhile:unpaid", "silent"));
+    EXPECT_EQ(app.log.Count("The ad platform did not answer in 120 seconds. The advert counts as not shown."), 1);
+
+    ads->ShowRewarded(Rewarded("also silent"));
+    EXPECT_EQ(Platform().rewardedShows, 1);
+    app.Advance(kTimeLimit + 1, 10);
+    EXPECT_THAT(completions, ElementsAre("meanwhile:unpaid", "silent", "also silent:unpaid"));
+    ads->ShowInterstitial(Interstitial("next"));
+    EXPECT_EQ(Platform().interstitialShows, 2);
+}
+
+TEST_F(AdManagerTest, AnAnswerAfterTheTimeLimitCompletesNothingButLoadsTheNextAdvert) {
+    int earnedEvents = 0;
+    ads->OnRewardedRewardEarned.Subscribe(&root, [&](auto&&...) { ++earnedEvents; });
+    ads->ShowRewarded(Rewarded("late"));
+    app.Advance(kTimeLimit + 1, 10);
+    const int rewardedLoads = Platform().rewardedLoads;
+    Platform().Reward();
+    Platform().CloseRewarded();
+    EXPECT_THAT(completions, ElementsAre("late:unpaid"));
+    EXPECT_EQ(earnedEvents, 0);
+    EXPECT_EQ(Platform().rewardedLoads, rewardedLoads + 1);
+
+    ads->ShowInterstitial(Interstitial("late too"));
+    app.Advance(kTimeLimit + 1, 10);
+    const int interstitialLoads = Platform().interstitialLoads;
+    Platform().CloseInterstitial();
+    Platform().CloseInterstitial();
+    EXPECT_THAT(completions, ElementsAre("late:unpaid", "late too"));
+    EXPECT_EQ(Platform().interstitialLoads, interstitialLoads + 1);
+
+    ads->ShowRewarded(Rewarded("on time"));
+    Platform().Reward();
+    Platform().CloseRewarded();
+    EXPECT_THAT(completions, ElementsAre("late:unpaid", "late too", "on time:paid"));
+}
+
+TEST_F(AdManagerTest, AnAnsweredRequestLeavesNoTimeLimitBehind) {
+    ads->ShowInterstitial(Interstitial("answered"));
+    app.Advance(10, 10);
+    Platform().CloseInterstitial();
+    ads->ShowRewarded(Rewarded("watching"));
+    app.Advance(kTimeLimit - 5, 10);
+    EXPECT_THAT(completions, ElementsAre("answered"));
+    EXPECT_EQ(app.log.Count("The ad platform did not answer"), 0);
 }
 
 TEST_F(AdManagerTest, AnInterstitialWithinTheCooldownCompletesAtOnce) {

@@ -98,11 +98,66 @@ TEST_F(AdMediationTest, ARewardedVideoIsEarnedOnlyByTheRewardedCallback) {
     service.OnRewardedVideoReady({"a2"});
     platform->ShowRewarded();
     service.OnRewardedVideoClosed({"a2"});
+    app.Advance(IronSourceAdPlatform::LateRewardSeconds + 0.1f);
 
     service.OnRewardedVideoShowFailed({.code = 7, .description = "no"}, {"a3"});
     EXPECT_THAT(reports, ElementsAre("missed rewardedvideo", "missed rewardedvideo", "closed rewardedvideo true true",
                                      "closed rewardedvideo true false", "closed rewardedvideo false false"));
     EXPECT_EQ(service.CallsStartingWith("ShowRewardedVideo").size(), 2u);
+}
+
+// The service promises no order between the reward and the close of a video.
+TEST_F(AdMediationTest, AVideoPaysWhetherItsRewardComesJustBeforeOrJustAfterItsClose) {
+    Make();
+    const struct {
+        const char* order;
+        float rewardAfterClose;  // seconds of real time; negative: before the close; 0: no reward
+        bool reportedAtClose;
+        const char* report;
+    } cases[] = {
+        {"reward, then close", -0.5f, true, "closed rewardedvideo true true"},
+        {"close, then reward", 0.5f, false, "closed rewardedvideo true true"},
+        {"close, and no reward", 0, false, "closed rewardedvideo true false"},
+        {"close, then a reward too late", 1.5f, false, "closed rewardedvideo true false"},
+    };
+    for (const auto& c : cases) {
+        reports.clear();
+        service.OnRewardedVideoReady({"a"});
+        platform->ShowRewarded();
+        service.OnRewardedVideoOpened({"a"});
+        app.Advance(5);
+        if (c.rewardAfterClose < 0) {
+            service.OnRewardedVideoRewarded("placement", {"a"});
+            app.Advance(-c.rewardAfterClose);
+        }
+        service.OnRewardedVideoClosed({"a"});
+        EXPECT_EQ(reports.size(), c.reportedAtClose ? 1u : 0u) << c.order;
+        if (c.rewardAfterClose > 0) {
+            app.Advance(c.rewardAfterClose);
+            service.OnRewardedVideoRewarded("placement", {"a"});
+        }
+        app.Advance(2);
+        EXPECT_THAT(reports, ElementsAre(c.report)) << c.order;
+    }
+}
+
+TEST_F(AdMediationTest, ALateRewardNeverPaysTheNextVideo) {
+    Make();
+    service.OnRewardedVideoReady({"a1"});
+    platform->ShowRewarded();
+    service.OnRewardedVideoOpened({"a1"});
+    service.OnRewardedVideoClosed({"a1"});
+    app.Advance(2);
+    service.OnRewardedVideoRewarded("placement", {"a1"});
+
+    engine::Time().scale = 0;  // the wait for a reward is on real time, which runs on while the game is paused
+    service.OnRewardedVideoReady({"a2"});
+    service.OnRewardedVideoRewarded("placement", {"a1"});
+    platform->ShowRewarded();
+    service.OnRewardedVideoOpened({"a2"});
+    service.OnRewardedVideoClosed({"a2"});
+    app.Advance(2);
+    EXPECT_THAT(reports, ElementsAre("closed rewardedvideo true false", "closed rewardedvideo true false"));
 }
 
 TEST_F(AdMediationTest, ImpressionsAreSortedByTheirAdUnit) {

@@ -13,14 +13,20 @@ using marketing::ConsentStatus;
 /// The whole SDK, with the production location platform asking a loopback service that says the rules apply.
 class ConsentTest : public SdkTest {
 protected:
+    std::atomic<bool> answer = true;  // false holds the location service's answer back
     LoopbackServer location;
 
     ConsentTest() {
-        location.server.Get("/gdpr", [](const httplib::Request&, httplib::Response& response) {
+        location.server.Get("/gdpr", [this](const httplib::Request&, httplib::Response& response) {
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!answer && std::chrono::steady_clock::now() < limit) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
             response.set_content(R"({"gdpr_applies": true, "country_code": "DE"})", "application/json");
         });
         location.Start();
     }
+    ~ConsentTest() override { answer = true; }
 
     void Start(const char* requirement) {
         DefineSettings(
@@ -41,22 +47,33 @@ protected:
 struct ConsentCase {
     const char* requirement;
     bool accept;
+    bool locationFirst;  // the location service answers before the player does
+    std::vector<bool> sharableAtEachFinish;
 };
+
+void PrintTo(const ConsentCase& c, std::ostream* out) {
+    *out << c.requirement << (c.accept ? ", accepted " : ", refused ") << (c.locationFirst ? "after" : "before")
+         << " the location answer";
+}
 
 class ConsentFormTest : public ConsentTest, public ::testing::WithParamInterface<ConsentCase> {};
 
 TEST_P(ConsentFormTest, LetsThePlayerAcceptOrRefuse) {
     {
         const ConsentCase& c = GetParam();
+        answer = c.locationFirst;
         Start(c.requirement);
         marketing::DataCollectionManager& consent = marketing::MarketingSDK::DataCollectionManager();
-        int finished = 0;
-        bool finishedWhenRaised = false;
+        std::vector<bool> sharableAtEachFinish;
+        bool finishedWhenRaised = true;
         consent.OnConsentCheckFinished.Subscribe(&consent, [&] {
-            ++finished;
-            finishedWhenRaised = consent.IsConsentCheckFinished();
+            sharableAtEachFinish.push_back(consent.IsDataSharable());
+            finishedWhenRaised = finishedWhenRaised && consent.IsConsentCheckFinished();
         });
         ASSERT_TRUE(app.WaitUntil([&] { return Panel() != nullptr; }));
+        if (c.locationFirst) {
+            ASSERT_TRUE(app.WaitUntil([&] { return consent.GDPRApplies(); }));
+        }
         app.Advance(0.5f);  // the card pops in
         marketing::PrivacyPolicyPanel& panel = *Panel();
         const bool gdpr = std::string_view(c.requirement) == "GDPR";
@@ -69,20 +86,28 @@ TEST_P(ConsentFormTest, LetsThePlayerAcceptOrRefuse) {
         } else {
             TapButton(c.accept ? panel.privacyPanelAcceptButton : panel.privacyPanelRejectButton);
         }
+        answer = true;
         // A refusal counts where the rules apply, which the location service may not have told yet.
         EXPECT_TRUE(app.WaitUntil([&] { return consent.GDPRApplies(); }));
+        app.Advance(2);
         EXPECT_EQ(Panel(), nullptr);
         EXPECT_EQ(consent.ConsentStatus(), c.accept ? ConsentStatus::Accepted : ConsentStatus::Rejected);
         EXPECT_TRUE(consent.IsConsentCheckFinished());
         EXPECT_TRUE(finishedWhenRaised);
-        EXPECT_GE(finished, 1);
+        EXPECT_EQ(sharableAtEachFinish, c.sharableAtEachFinish);
         EXPECT_EQ(consent.IsDataSharable(), c.accept);
     }
 }
 
+// The consent form opens only once the location service has said that the rules apply. A refusal on the other form
+// may come first: the check then finishes with the data sharable, and again once the rules are known to apply.
 INSTANTIATE_TEST_SUITE_P(BothForms, ConsentFormTest,
-                         ::testing::Values(ConsentCase{"GDPR", true}, ConsentCase{"GDPR", false},
-                                           ConsentCase{"PrivacyPolicy", true}, ConsentCase{"PrivacyPolicy", false}));
+                         ::testing::Values(ConsentCase{"GDPR", true, true, {true}},
+                                           ConsentCase{"GDPR", false, true, {false}},
+                                           ConsentCase{"PrivacyPolicy", true, true, {true}},
+                                           ConsentCase{"PrivacyPolicy", false, true, {false}},
+                                           ConsentCase{"PrivacyPolicy", true, false, {true}},
+                                           ConsentCase{"PrivacyPolicy", false, false, {true, false}}));
 
 TEST_F(ConsentTest, AStoredAnswerIsNotAskedAgain) {
     Start("GDPR");

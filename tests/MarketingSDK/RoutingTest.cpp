@@ -2,6 +2,7 @@
 #include "MarketingSDK/Core/Analytics/AnalyticsPlatformBase.h"
 #include "MarketingSDK/Core/AppTracking/AppTrackingManager.h"
 #include "MarketingSDK/Core/AppTracking/AppTrackingPlatformBase.h"
+#include "MarketingSDK/Dummy/DummyAdPlatform.h"
 #include "SdkTest.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
@@ -11,6 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
 
 /// What the services were told, as "Operation(argument, ...)".
 struct Heard {
@@ -66,6 +68,83 @@ public:
     void UpdateConversionValue(int value) override { Heard::calls.push_back(fmt::format("Track:Value({})", value)); }
 };
 
+/// Hears every analytics operation.
+class EveryAnalyticsCall : public marketing::AnalyticsPlatformBase {
+public:
+    using Text = marketing::Text;
+    using Parameters = marketing::Parameters;
+    using AdInfo = marketing::AdInfo;
+    using AdFailReason = marketing::AdFailReason;
+
+    EveryAnalyticsCall(engine::Object& root, marketing::Settings& settings)
+        : AnalyticsPlatformBase(root, settings, "Every") {}
+
+    void Initialize(bool) override { InitializeFinished(); }
+    void SetUserId(Text) override { Hear(__func__); }
+    void SetUserProperty(Text, Text) override { Hear(__func__); }
+    void LogGenericEvent(Text) override { Hear(__func__); }
+    void LogGenericEventWithValue(Text, float, const Parameters&) override { Hear(__func__); }
+    void LogGenericEventWithParams(Text, const Parameters&) override { Hear(__func__); }
+    void LogLevelEvent(int, Text, marketing::LevelStatus, float, const std::optional<Parameters>&) override {
+        Hear(__func__);
+    }
+
+    void LogBannerAdLoadRequestedEvent(Text, Text) override { Hear(__func__); }
+    void LogBannerAdLoadedEvent(Text, Text) override { Hear(__func__); }
+    void LogBannerAdShownEvent(Text, Text) override { Hear(__func__); }
+    void LogBannerAdClickedEvent(Text, Text) override { Hear(__func__); }
+    void LogBannerAdImpressionEvent(Text, Text, Text, const AdInfo&) override { Hear(__func__); }
+
+    void LogInterstitialAdLoadRequestedEvent(Text, Text) override { Hear(__func__); }
+    void LogInterstitialAdLoadedEvent(Text, Text) override { Hear(__func__); }
+    void LogInterstitialAdShownEvent(Text, Text) override { Hear(__func__); }
+    void LogInterstitialAdShowFailedEvent(Text, Text, Text, Text, AdFailReason) override { Hear(__func__); }
+    void LogInterstitialAdClickedEvent(Text, Text) override { Hear(__func__); }
+    void LogInterstitialMissedOpportunityEvent(Text, Text) override { Hear(__func__); }
+    void LogInterstitialAdImpressionEvent(Text, Text, Text, Text, const AdInfo&) override { Hear(__func__); }
+    void LogInterstitialAdImpressionReadyEvent(Text, Text, const AdInfo&) override { Hear(__func__); }
+
+    void LogRewardedAdLoadRequestedEvent(Text, Text) override { Hear(__func__); }
+    void LogRewardedAdLoadedEvent(Text, Text) override { Hear(__func__); }
+    void LogRewardedAdShownEvent(Text, Text, Text) override { Hear(__func__); }
+    void LogRewardedAdShowFailedEvent(Text, Text, Text, Text, AdFailReason) override { Hear(__func__); }
+    void LogRewardedAdRewardEarnedEvent(Text, Text, Text) override { Hear(__func__); }
+    void LogRewardedMissedOpportunityEvent(Text, Text, Text) override { Hear(__func__); }
+    void LogRewardedAdImpressionEvent(Text, Text, Text, Text, const AdInfo&) override { Hear(__func__); }
+    void LogRewardedAdImpressionReadyEvent(Text, Text, const AdInfo&) override { Hear(__func__); }
+
+    void LogNativeAdImpressionEarned(Text, Text) override { Hear(__func__); }
+    void LogNativeAdPlaybackStarted(Text, Text) override { Hear(__func__); }
+    void LogNativeAdReady(Text) override { Hear(__func__); }
+    void LogNativeAdFailed(Text, Text) override { Hear(__func__); }
+
+    void LogPurchaseEvent(Text, Text, Text, Text, double, Text, double, Text, std::optional<bool>) override {
+        Hear(__func__);
+    }
+
+private:
+    static void Hear(const char* operation) { Heard::calls.emplace_back(operation); }
+};
+
+/// Hears every attribution operation.
+class EveryAttributionCall : public marketing::AppTrackingPlatformBase {
+public:
+    using AppTrackingPlatformBase::AppTrackingPlatformBase;
+
+    void SetCustomerUserId(marketing::Text) override { Hear(__func__); }
+    void TrackInterstitialClickEvent() override { Hear(__func__); }
+    void TrackInterstitialImpressionEvent() override { Hear(__func__); }
+    void TrackInterstitialMissedOpportunityEvent() override { Hear(__func__); }
+    void TrackRewardedImpressionEvent() override { Hear(__func__); }
+    void TrackRewardedMissedOpportunityEvent() override { Hear(__func__); }
+    void TrackBannerImpressionEvent() override { Hear(__func__); }
+    void TrackAdRevenueEvent(const marketing::AdRevenue&) override { Hear(__func__); }
+    void UpdateConversionValue(int) override { Hear(__func__); }
+
+private:
+    static void Hear(const char* operation) { Heard::calls.emplace_back(operation); }
+};
+
 class RoutingTest : public SdkTest {
 protected:
     RoutingTest() {
@@ -73,6 +152,10 @@ protected:
         marketing::RegisterPlatform<EmptyAdPlatform>("Test.EmptyAdPlatform");
         marketing::RegisterPlatform<ListeningAnalytics>("Test.ListeningAnalytics");
         marketing::RegisterPlatform<ListeningAttribution>("Test.ListeningAttribution");
+        marketing::RegisterPlatform<EveryAnalyticsCall>("Test.EveryAnalyticsCall");
+        marketing::RegisterPlatform<EveryAttributionCall>("Test.EveryAttributionCall");
+        // The dummy's adverts under another name, which the SDK routes as those of any platform.
+        marketing::RegisterPlatform<marketing::DummyAdPlatform>("Test.DummyLookalike");
     }
 
     void Start(const std::string& adPlatform) {
@@ -81,6 +164,30 @@ protected:
                         {"AppTrackingPlatformTypeName", "Test.ListeningAttribution"}});
         StartSdk();
         Heard::calls.clear();
+    }
+
+    /// Every format of the platform once, on an iPhone, where adverts also move the conversion value. Returns what
+    /// the analytics and attribution services heard meanwhile, by operation.
+    std::vector<std::string> ShowEveryFormat(const std::string& adPlatform) {
+        engine::Device().platform = engine::Platform::IPhone;
+        DefineSettings({{"AdPlatformTypeName", adPlatform},
+                        {"AnalyticsPlatformTypeName", {"Test.EveryAnalyticsCall"}},
+                        {"AppTrackingPlatformTypeName", "Test.EveryAttributionCall"},
+                        {"DiscardInterstitialCooldown", true}});
+        StartSdk();
+        Heard::calls.clear();
+        marketing::AdManager& ads = marketing::MarketingSDK::Ads();
+        ads.LoadBanner();
+        ads.ShowBanner("menu");
+        ads.HideBanner();
+        int interstitials = 0;
+        ads.ShowInterstitial([&] { ++interstitials; }, "free", "menu");
+        bool paid = false;
+        ads.ShowRewarded([&](bool earned) { paid = earned; }, "free", "menu");
+        app.Advance(5);
+        EXPECT_EQ(interstitials, 1);
+        EXPECT_TRUE(paid);
+        return Heard::calls;
     }
 };
 
@@ -98,11 +205,15 @@ TEST_F(RoutingTest, AMissedRewardedVideoCountsOnceInFiveSecondsOfGameTime) {
 }
 
 TEST_F(RoutingTest, TheDummyAdvertsReachNeitherAnalyticsNorAttribution) {
-    Start(marketing::AdManager::DummyPlatformTypeName);
-    bool paid = false;
-    marketing::MarketingSDK::Ads().ShowRewarded([&](bool earned) { paid = earned; }, "free");
-    EXPECT_TRUE(paid);
-    EXPECT_THAT(Heard::calls, IsEmpty());
+    EXPECT_THAT(ShowEveryFormat(marketing::AdManager::DummyPlatformTypeName), IsEmpty());
+}
+
+TEST_F(RoutingTest, AnotherPlatformsAdvertsReachBoth) {
+    EXPECT_THAT(ShowEveryFormat("Test.DummyLookalike"),
+                IsSupersetOf({"LogBannerAdShownEvent", "TrackBannerImpressionEvent", "LogInterstitialAdLoadedEvent",
+                              "LogInterstitialAdShownEvent", "TrackInterstitialImpressionEvent",
+                              "LogRewardedAdLoadedEvent", "LogRewardedAdShownEvent", "TrackRewardedImpressionEvent",
+                              "LogRewardedAdRewardEarnedEvent", "UpdateConversionValue", "SetUserProperty"}));
 }
 
 class ConversionValueTest : public RoutingTest {

@@ -175,15 +175,19 @@ TEST_F(MarketingPlatformsTest, ALevelReachesEveryService) {
     EXPECT_THAT(facebook().CallsStartingWith("LogAppEvent(LevelEvent"),
                 Contains(HasSubstr("LevelStatus='" + result + "'")));
 
-    firebase().calls.clear();
+    const auto impressionEvents = [&] { return firebase().CallsStartingWith("LogEvent(ad_impression").size(); };
+    const std::size_t impressionEventsBefore = impressionEvents();
     ironSource().OnImpressionSuccess(Impression());
-    EXPECT_EQ(firebase().CallsStartingWith("LogEvent(ad_impression").size(), 6u);
+    EXPECT_EQ(impressionEvents() - impressionEventsBefore, 6u);
     EXPECT_THAT(appsFlyer().CallsStartingWith("SendEvent(ad_revenue"), Contains(HasSubstr("af_revenue=0.02000")));
     EXPECT_THAT(appsFlyer().CallsStartingWith("LogAdRevenue("), Contains(HasSubstr("IronSource, 0.02, USD")));
     ASSERT_TRUE(Play([&] { return Reports() == 1; }, 10));
     EXPECT_EQ(reports[0], "level_finished&more 0.02");
 
-    EXPECT_THAT(firebase().calls, ::testing::Not(Contains("SetAnalyticsCollectionEnabled(false)")));
+    // Where the rules do not apply, the player's data is collected throughout the run.
+    const std::vector<std::string> collection = firebase().CallsStartingWith("SetAnalyticsCollectionEnabled");
+    EXPECT_THAT(collection, Contains("SetAnalyticsCollectionEnabled(true)"));
+    EXPECT_THAT(collection, ::testing::Not(Contains("SetAnalyticsCollectionEnabled(false)")));
     app.log.Clear();  // the services' own warnings, as the attribution module writes for each revenue
 }
 

@@ -139,12 +139,18 @@ void AdManager::ShowInterstitial(std::function<void()> completeCallback, Text ad
     }
     SDKLog::Info("Showing interstitial ad.");
     _interstitialCompleteCallback = std::move(completeCallback);
+    LimitOpenRequest(_interstitial, [this] { std::exchange(_interstitialCompleteCallback, nullptr)(); });
     adPlatform->ShowInterstitial();
 }
 
 void AdManager::EndInterstitial(Text adUnit, std::optional<AdFailReason> failure) {
-    if (!_interstitialCompleteCallback) return;  // reported twice
-    const Format ended = _interstitial;          // the callback may make the next request
+    if (!_interstitialCompleteCallback) {
+        // Reported twice, or too late. A late close still makes room for the next advert.
+        if (std::exchange(_interstitial.expired, false) && failure != AdFailReason::NotReady) LoadInterstitial();
+        return;
+    }
+    _interstitial.timeLimit.Stop();
+    const Format ended = _interstitial;  // the callback may make the next request
     const bool wasLoaded = failure != AdFailReason::NotReady;
     if (wasLoaded) ResetInterstitialCooldown();
     std::exchange(_interstitialCompleteCallback, nullptr)();
@@ -199,12 +205,18 @@ void AdManager::ShowRewarded(std::function<void(bool)> completeCallback, Text or
     _rewardedCompleteCallback = std::move(completeCallback);
     _rewarded.origin = origin;
     _rewarded.gameScreen = gameScreen;
+    LimitOpenRequest(_rewarded, [this] { std::exchange(_rewardedCompleteCallback, nullptr)(false); });
     adPlatform->ShowRewarded();
 }
 
 void AdManager::EndRewarded(Text adUnit, std::optional<AdFailReason> failure, bool rewardEarned) {
-    if (!_rewardedCompleteCallback) return;  // reported twice
-    const Format ended = _rewarded;          // the callback may make the next request
+    if (!_rewardedCompleteCallback) {
+        // Reported twice, or too late: a late reward pays nothing, but the next advert must still load.
+        if (std::exchange(_rewarded.expired, false) && failure != AdFailReason::NotReady) LoadRewarded();
+        return;
+    }
+    _rewarded.timeLimit.Stop();
+    const Format ended = _rewarded;  // the callback may make the next request
     std::exchange(_rewardedCompleteCallback, nullptr)(rewardEarned);
     if (failure) {
         OnRewardedShowFailed(PlatformID(), adUnit, ended.origin, ended.gameScreen, *failure);
@@ -213,6 +225,18 @@ void AdManager::EndRewarded(Text adUnit, std::optional<AdFailReason> failure, bo
         OnRewardedRewardEarned(PlatformID(), adUnit, ended.origin, ended.gameScreen);
     }
     if (failure != AdFailReason::NotReady) LoadRewarded();
+}
+
+void AdManager::LimitOpenRequest(Format& format, std::function<void()> completeAsNotShown) {
+    format.expired = false;
+    const auto expire = [this, &format, complete = std::move(completeAsNotShown)] {
+        SDKLog::Warning(fmt::format("The ad platform did not answer in {} seconds. The advert counts as not shown.",
+                                    engine::FormatNumber(OpenRequestTimeLimit)),
+                        "LimitOpenRequest");
+        format.expired = true;
+        complete();
+    };
+    format.timeLimit = Delay(OpenRequestTimeLimit, expire, engine::Clock::Real);
 }
 
 bool AdManager::IsRewardedAvailable() const { return adPlatform->IsRewardedAvailable(); }

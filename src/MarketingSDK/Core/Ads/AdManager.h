@@ -15,6 +15,9 @@ class AdPlatformBase;
 class AdManager : public ManagerBase {
 public:
     static constexpr const char* DummyPlatformTypeName = "Tervalon.MarketingSDK.Dummy.Ads.DummyAdPlatform";
+    /// Seconds of real time that a platform has to answer a show: twice the longest adverts, with their end cards.
+    /// The real clock barely moves while the app is suspended, as when the player visits an advertised store.
+    static constexpr float OpenRequestTimeLimit = 120;
 
     // The texts are the platform id, the ad unit and then, where there are more, the origin and the game screen.
     // A banner has no origin; an impression that is only ready has no platform id or ad unit.
@@ -73,6 +76,8 @@ private:
     struct Format {
         std::string origin, gameScreen;  // of the last request
         int retryAttempt = 0;
+        engine::Task timeLimit;  // of the open request
+        bool expired = false;    // the last request ran out of time, and the platform has yet to answer it
     };
 
     void OnDataSharableChanged(bool dataSharable) override;
@@ -90,6 +95,8 @@ private:
     void AdPlatform_OnRewardedLoaded(Text adUnit, bool success);
     void EndInterstitial(Text adUnit, std::optional<AdFailReason> failure);
     void EndRewarded(Text adUnit, std::optional<AdFailReason> failure, bool rewardEarned);
+    /// Past the time limit, the open request of the format completes as not shown.
+    void LimitOpenRequest(Format& format, std::function<void()> completeAsNotShown);
     bool IsInterstitialCooldownFinished() const;
     bool IsRequestOpen() const { return _interstitialCompleteCallback || _rewardedCompleteCallback; }
     Text PlatformID() const;

@@ -180,27 +180,47 @@ void IronSourceAdPlatform::SubscribeRewardedEvents() {
         SDKLog::Info("IronSource, " + ad.auctionId + " rewarded video ad opened.", "RewardedVideoOnAdOpenedEvent");
         rewardedReady = false;
     });
-    _service.OnRewardedVideoClosed.Subscribe(this, [this](const IronSourceAdInfo&) {
-        SDKLog::Info("IronSource, rewarded ad closed.", "RewardedVideoOnAdClosedEvent");
-        RewardedShowFinished(RewardedAdUnitID, true, IsRewardEarned);
-    });
+    _service.OnRewardedVideoClosed.Subscribe(this, [this](const IronSourceAdInfo&) { RewardedVideoClosed(); });
     _service.OnRewardedVideoShowFailed.Subscribe(
         this, [this](const IronSourceError& error, const IronSourceAdInfo& ad) {
             SDKLog::Error(fmt::format("IronSource, {} rewarded ad showing failed with error : {} : {}", ad.auctionId,
                                       error.code, error.description),
                           "RewardedVideoOnAdShowFailedEvent");
+            _lateReward.Stop();
             RewardedShowFinished(RewardedAdUnitID, false, false);
         });
     _service.OnRewardedVideoRewarded.Subscribe(this, [this](Text, const IronSourceAdInfo& ad) {
         SDKLog::Info("IronSource, " + ad.auctionId + " OnRewardedVideoAdRewardedEvent triggered.",
                      "RewardedVideoOnAdRewardedEvent");
-        RewardEarned();
+        RewardedVideoRewarded();
     });
     _service.OnRewardedVideoClicked.Subscribe(this, [this](Text, const IronSourceAdInfo& ad) {
         SDKLog::Info("IronSource, " + ad.auctionId + " OnRewardedVideoAdClickedEvent triggered.",
                      "RewardedVideoOnAdClickedEvent");
         OnRewardedClicked(RewardedAdUnitID);
     });
+}
+
+void IronSourceAdPlatform::RewardedVideoClosed() {
+    SDKLog::Info("IronSource, rewarded ad closed.", "RewardedVideoOnAdClosedEvent");
+    if (IsRewardEarned) return RewardedShowFinished(RewardedAdUnitID, true, true);
+    _lateReward = Delay(
+        LateRewardSeconds, [this] { RewardedShowFinished(RewardedAdUnitID, true, false); }, engine::Clock::Real);
+}
+
+void IronSourceAdPlatform::RewardedVideoRewarded() {
+    if (_lateReward.IsRunning()) {
+        _lateReward.Stop();
+        return RewardedShowFinished(RewardedAdUnitID, true, true);
+    }
+    // Only the video on screen earns: a reward that comes later still must not pay the next one.
+    if (IsRewardedActive) RewardEarned();
+}
+
+void IronSourceAdPlatform::StopWaitingForReward() {
+    if (!_lateReward.IsRunning()) return;
+    _lateReward.Stop();
+    RewardedShowFinished(RewardedAdUnitID, true, false);
 }
 
 void IronSourceAdPlatform::Initialize(bool dataSharable) {
@@ -273,6 +293,8 @@ void IronSourceAdPlatform::LoadRewarded() {
 void IronSourceAdPlatform::ShowRewarded() {
     if (rewardedReady) {
         SDKLog::Info("IronSource, showing rewarded ad.");
+        StopWaitingForReward();
+        RewardedShowStarted();
         _service.ShowRewardedVideo();
     } else {
         SDKLog::Info("IronSource, Rewarded ad will not be shown since it is not ready.");

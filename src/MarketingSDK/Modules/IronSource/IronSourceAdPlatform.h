@@ -16,6 +16,8 @@ public:
     static constexpr float ReportRetrySeconds = 60;  // of game time
     static constexpr int ReportTries = 3;
     static constexpr float ReportTimeoutSeconds = 10;
+    /// Real time that a closed video waits for its reward: the service may report the reward after the close.
+    static constexpr float LateRewardSeconds = 1;
 
     std::string IronSourceAppKey;
 
@@ -50,6 +52,10 @@ private:
     void SubscribeBannerEvents();
     void SubscribeInterstitialEvents();
     void SubscribeRewardedEvents();
+    void RewardedVideoClosed();
+    void RewardedVideoRewarded();
+    /// Ends a closed video that is still waiting for its reward, as unpaid.
+    void StopWaitingForReward();
     void ImpressionDataReady(const IronSourceImpressionData& data);
     void ImpressionSuccess(const IronSourceImpressionData& data);
     engine::Routine SendImpressionReport(AdInfo info);
@@ -57,6 +63,7 @@ private:
 
     IronSourceService& _service;
     bool rewardedReady = false;
+    engine::Task _lateReward;  // runs while a closed video waits for its reward
     bool _dataSharable = false;
     IronSourceService::BannerPosition _bannerPosition;
 };
