@@ -19,6 +19,7 @@ void DoorManagerBase::Describe(engine::Fields<DoorManagerBase>& f) {
     f("badParticles", &DoorManagerBase::badParticles);
     f("goodBurst", &DoorManagerBase::goodBurst);
     f("badBurst", &DoorManagerBase::badBurst);
+    f("preDoor", &DoorManagerBase::preDoor);
     f("highValue", &DoorManagerBase::highValue);
     f("midValue", &DoorManagerBase::midValue);
     f("lowValue", &DoorManagerBase::lowValue);
@@ -87,6 +88,8 @@ void DoorManagerBase::SetDoorValues() {
 void DoorManagerBase::HideActiveDoor() {
     ActiveDoor().DisableDoors();
     ActiveDoor().doorsParent->SetActive(false);
+    // A run that comes this way again after a restart at a checkpoint meets no door, so nothing must wait for one.
+    if (preDoor) preDoor->SetActive(false);
 }
 
 void DoorManagerBase::ShowBurst(const DoorBase& door) {

@@ -21,6 +21,7 @@ public:
     engine::Material badMaterial, veryBadMaterial, worstMaterial;
     std::vector<engine::Ref<engine::Node>> goodParticles, badParticles;
     engine::Ref<engine::Node> goodBurst, badBurst;  // optional
+    engine::Ref<engine::Node> preDoor;              // the check before a gate that stops the run; optional
     float highValue = 0, midValue = 0, lowValue = 0;
     bool isGoodDoor = false;
     std::vector<DoorBase::DoorValueType> doorOrders;  // who stands in the high, middle and low door's place

@@ -17,6 +17,7 @@ public:
     engine::Ref<Follower> rightFollower, leftFollower;
     engine::Ref<engine::Node> playerSpot;
     engine::Ref<engine::Node> spotLight;
+    bool isPlayed = false;  // in this level build: its game pays once, and a door met again is passed
 
     static void Describe(engine::Fields<MiniGameDoorBase>& f);
 
@@ -27,7 +28,8 @@ public:
     MiniGameControlBase::ControlType GetControlType() const { return controlType; }
 
 protected:
-    explicit MiniGameDoorBase(MiniGameControlBase::ControlType type) : DoorBase(DoorType::MiniGame), controlType(type) {}
+    explicit MiniGameDoorBase(MiniGameControlBase::ControlType type)
+        : DoorBase(DoorType::MiniGame), controlType(type) {}
 
     /// The player took one of the two figures.
     virtual void OnFollowerTaken(Follower& taken);

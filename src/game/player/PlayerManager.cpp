@@ -366,6 +366,9 @@ void PlayerManager::ContinueGameplayAfterDoor() {
 
 void PlayerManager::OnMiniGameCompleted(bool isSuccess) {
     DoorBase& door = *_currentDoorEntered;
+    // A restart at a checkpoint brings the player to a door already played, which is then passed without pay.
+    auto* game = dynamic_cast<MiniGameDoorBase*>(&door);
+    const bool pays = !game || !std::exchange(game->isPlayed, true);
     playerInputController->ContinueControl();
     playerAnimationController->StartWalk();
     MiniGameCompleted(isSuccess);
@@ -373,7 +376,7 @@ void PlayerManager::OnMiniGameCompleted(bool isSuccess) {
     playerUI->OpenPlayerUI();
     currentgoodComboMultiplier = 1;
     propController->OnExitDoor();
-    Run(OnGetCollectible(isSuccess ? door.value : -door.value, kDoorValueDelay, true));
+    if (pays) Run(OnGetCollectible(isSuccess ? door.value : -door.value, kDoorValueDelay, true));
     DropFollowers();
     SetAdDroneState(true);
 }

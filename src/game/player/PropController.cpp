@@ -73,7 +73,11 @@ void PropController::ResetAllProps() {
     CloseAll();
     currentProgressIndex = -1;
     isCapableOfGettingProp = true;
-    for (const auto& follower : playerFollowers) follower->CloseAllAccessories();
+    // A skin is the only look that some props have, so each puts its character's accessories back on at once.
+    for (const auto& follower : playerFollowers) {
+        follower->CloseAllAccessories();
+        follower->OpenCurrentCharacterAccessories(CurrentCharacter);
+    }
 }
 
 void PropController::ResetControl() {

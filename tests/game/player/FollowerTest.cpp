@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/GameFixture.h"
 #include "game/level/Level.h"
 #include "game/player/Follower.h"
@@ -37,11 +39,25 @@ TEST_F(FollowerTest, AFigureTakenUpKeepsItsDistanceBehindTheRunner) {
 }
 
 TEST_F(FollowerTest, AnUnknownTypePicksARandomLookOnlyTheFirstTime) {
-    FollowerVisualManager& visuals = *follower->node().Get<FollowerVisualManager>();
-    const auto chosen = visuals.activeFollower;
-    ASSERT_TRUE(chosen);
-    follower->UpdateFollowerType(static_cast<Follower::FollowerType>(99));
-    EXPECT_EQ(visuals.activeFollower, chosen);
+    const auto unknown = static_cast<Follower::FollowerType>(99);
+    std::set<Follower::FollowerType> picked;
+    for (int figure = 0; figure < 12; ++figure) {
+        SCOPED_TRACE(figure);
+        Follower& fresh =
+            *app.Spawn(R"({ "include": "people/Follower" })", &Levels().activeLevel->node()).Get<Follower>();
+        const FollowerVisualManager& visuals = *fresh.node().Get<FollowerVisualManager>();
+        ASSERT_FALSE(visuals.activeFollower);
+        fresh.UpdateFollowerType(unknown);
+        const engine::Ref<FollowerSelection> chosen = visuals.activeFollower;
+        ASSERT_TRUE(chosen);
+        EXPECT_TRUE(chosen->node().IsActive());
+        picked.insert(chosen->type);
+        for (int again = 0; again < 5; ++again) {
+            fresh.UpdateFollowerType(unknown);
+            EXPECT_EQ(visuals.activeFollower, chosen);
+        }
+    }
+    EXPECT_GT(picked.size(), 1u) << "the first look is one at random";
 }
 
 }  // namespace

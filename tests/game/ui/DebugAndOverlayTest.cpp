@@ -1,6 +1,9 @@
+#include <atomic>
+
 #include "engine/console/Console.h"
 #include "engine/ui/Button.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/RemoteConfigs.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/VibrationManager.h"
 #include "game/ui/ScreensFixture.h"
@@ -8,6 +11,7 @@
 #include "game/ui/store/CustomizableItemData.h"
 #include "game/ui/store/StoreManager.h"
 #include "game/ui/store/StorePage.h"
+#include "support/LoopbackServer.h"
 
 namespace game {
 namespace {
@@ -59,23 +63,70 @@ TEST_F(DebugOptionsTest, TheConsoleListsItsFiveOptionsAndEachWorks) {
     EXPECT_TRUE(Ui().menuPanel->needNickname) << "the next start asks for a nickname";
 }
 
-TEST_F(DebugOptionsTest, TheLostConnectionOverlayLiesOverTheScreenAndItsRetryProbesAgain) {
-    Boot();
-    MenuPanel& menu = *Ui().menuPanel;
-    ASSERT_TRUE(CanPress(menu.startButton.Get()));
-    Game().UpdateInternetState(true);
-    Game().UpdateInternetState(false);
-    app.Frames(2);
-    ASSERT_TRUE(Ui().internetLostPanel->IsActiveInHierarchy());
-    EXPECT_FALSE(CanPress(menu.startButton.Get())) << "the screen below takes no tap";
-    Press(Ui().internetRetryButton.Get());
-    app.Advance(2);  // no probe address is set, so the overlay stays up
-    EXPECT_TRUE(Ui().internetLostPanel->IsActiveInHierarchy());
+/// The game with its connectivity check on, and a probe on loopback that answers well only when told to.
+class ConnectivityTest : public DebugOptionsTest {
+protected:
+    std::atomic<bool> online = false;
+    std::atomic<int> probes = 0;
+    test::LoopbackServer probe;  // after what it answers with, so that it stops first
 
-    Game().UpdateInternetState(true);
-    app.Frames(2);
-    EXPECT_FALSE(Ui().internetLostPanel->IsActiveInHierarchy());
+    void SetUp() override {
+        probe.server.Get("/generate_204", [this](const httplib::Request&, httplib::Response& response) {
+            ++probes;
+            response.status = online ? 204 : 503;
+        });
+        marketing::MarketingSDK::Settings()->ConnectivityProbeUrl = probe.Start() + "/generate_204";
+        RemoteConfigs& configs = engine::Shared<RemoteConfigs>();
+        configs.IsCheckConnection = true;
+        configs.CheckInternetFrequency = 1000;  // no check of its own while a test runs, but the first
+    }
+
+    engine::Node& LostPanel() const { return *Ui().internetLostPanel; }
+    /// Waits until the game has heard this many failed probes.
+    bool AwaitFailedProbes(int count) {
+        return app.WaitUntil([&] { return app.log.Count("error connection") >= count; });
+    }
+};
+
+TEST_F(ConnectivityTest, TheLostConnectionOverlayLiesOverTheScreenAndItsRetryProbesAgain) {
+    Boot();
+    ASSERT_TRUE(AwaitFailedProbes(1));
+    ASSERT_TRUE(LostPanel().IsActiveInHierarchy());
+    MenuPanel& menu = *Ui().menuPanel;
+    EXPECT_FALSE(CanPress(menu.startButton.Get())) << "the screen below takes no tap";
+
+    Press(Ui().internetRetryButton.Get());
+    ASSERT_TRUE(AwaitFailedProbes(2));
+    EXPECT_EQ(probes, 2);
+    EXPECT_TRUE(LostPanel().IsActiveInHierarchy());
+
+    online = true;
+    Press(Ui().internetRetryButton.Get());
+    ASSERT_TRUE(app.WaitUntil([&] { return !LostPanel().IsActiveInHierarchy(); }));
+    EXPECT_EQ(probes, 3);
     EXPECT_TRUE(CanPress(menu.startButton.Get()));
+}
+
+TEST_F(ConnectivityTest, AFailedProbeStopsTheGameClockAndTheNextGoodAnswerStartsIt) {
+    engine::Shared<RemoteConfigs>().CheckInternetFrequency = 2;
+    Boot();
+    std::vector<bool> announced;
+    Game().OnInternetStateChanged.Subscribe(&Game(), [&](bool state) { announced.push_back(state); });
+    ASSERT_TRUE(app.WaitUntil([&] { return !announced.empty(); }));
+    EXPECT_EQ(announced, std::vector{false});
+    EXPECT_EQ(engine::Time().scale, 0);
+    EXPECT_TRUE(LostPanel().IsActiveInHierarchy());
+
+    // The check goes on probing on real time while the game's own clock stands still.
+    online = true;
+    const double gameTime = engine::Time().now;
+    const int before = probes;
+    ASSERT_TRUE(app.WaitUntil([&] { return announced.size() == 2; }));
+    EXPECT_GT(probes, before);
+    EXPECT_EQ(engine::Time().now, gameTime);
+    EXPECT_EQ(announced, (std::vector{false, true}));
+    EXPECT_EQ(engine::Time().scale, 1);
+    EXPECT_FALSE(LostPanel().IsActiveInHierarchy());
 }
 
 }  // namespace
