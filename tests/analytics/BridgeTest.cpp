@@ -9,6 +9,7 @@
 #include "MarketingSDK/Core/Notification/NotificationManager.h"
 #include "MarketingSDK/Core/Settings.h"
 #include "MarketingSDK/Register.h"
+#include "analytics/Register.h"
 #include "analytics/core/Pulsegram.h"
 #include "analytics/core/PulsegramAnalyticsPlatform.h"
 #include "support/TestApp.h"

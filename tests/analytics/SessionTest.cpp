@@ -3,6 +3,7 @@
 #include "MarketingSDK/Core/MarketingSDK.h"
 #include "MarketingSDK/Core/Settings.h"
 #include "MarketingSDK/Register.h"
+#include "analytics/Register.h"
 #include "analytics/core/Pulsegram.h"
 #include "analytics/core/PulsegramAnalyticsPlatform.h"
 #include "analytics/core/SessionHelper.h"

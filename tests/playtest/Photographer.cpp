@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Host.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/finish/FinishDoor.h"

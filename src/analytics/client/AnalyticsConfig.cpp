@@ -1,6 +1,8 @@
 #include "analytics/client/AnalyticsConfig.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+
 #include "analytics/core/PulsegramLogs.h"
 #include "engine/core/Source.h"
 
