@@ -83,7 +83,7 @@ void WorldPainter::Upload(const VisibleSet& visible) const {
 
 std::vector<std::function<void()>> WorldPainter::WarmUp(const GpuMesh& speck) {
     std::vector<std::function<void()>> steps;
-    steps.emplace_back([this] {
+    steps.emplace_back([this] {  // the frame's uniforms, which every world program reads, ahead of the first frame
         if (frameSet_) return;
         const FrameUniforms blank{};
         glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBuffer_);
@@ -171,20 +171,20 @@ void WorldPainter::PaintMesh(const MeshDraw& draw) {
                             : draw.surface == Material::Surface::Water   ? Variant::Water
                             : draw.surface == Material::Surface::Striped ? Variant::Striped
                                                                          : Variant::Plain;
-    MeshProgram* shader = &MeshProgramFor(variant);
-    shader->program.Use();
+    const MeshProgram& shader = MeshProgramFor(variant);
+    shader.program.Use();
 
     if (draw.skeleton) {
         std::array<Mat4, 1 + kBoneCount> matrices{draw.matrix};
         const Mat4 toRestPose = glm::inverse(draw.skeleton->node().WorldMatrix()) * draw.matrix;
         std::ranges::transform(draw.skeleton->SkinMatrices(), matrices.begin() + 1,
                                [&](const Mat4& skin) { return skin * toRestPose; });
-        glUniformMatrix4fv(shader->matrices, matrices.size(), false, glm::value_ptr(matrices[0]));
+        glUniformMatrix4fv(shader.matrices, matrices.size(), false, glm::value_ptr(matrices[0]));
     } else {
-        glUniformMatrix4fv(shader->matrices, 1, false, glm::value_ptr(draw.matrix));
+        glUniformMatrix4fv(shader.matrices, 1, false, glm::value_ptr(draw.matrix));
     }
-    glUniform4f(shader->tint, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
-    glUniform4f(shader->surface, draw.textureOffset.x, draw.textureOffset.y, draw.surface == Material::Surface::Unlit,
+    glUniform4f(shader.tint, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
+    glUniform4f(shader.surface, draw.textureOffset.x, draw.textureOffset.y, draw.surface == Material::Surface::Unlit,
                 0);
     glFrontFace(glm::determinant(glm::mat3(draw.matrix)) < 0 ? GL_CCW : GL_CW);
     Draw(*draw.mesh);
