@@ -1,10 +1,10 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/FirstPicture.h"
 #include "app/Modules.h"
 #include "engine/Register.h"
 #include "engine/platform/Host.h"
-#include "engine/scene/Scene.h"
 
 int main(int argc, char** argv) {
     const auto parsed = app::ParseCommandLine({argv, argv + argc}, std::cout, std::cerr);
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         engine::RegisterTypes();
         app::RegisterModules();
         engine::Host host(engine::Host::Mode::Window);
-        engine::CurrentScene().Load(launch.scene);
+        app::LoadBehindLoadingScreen(launch.scene);
         host.Run();
     } catch (const std::exception& error) {
         std::cerr << "limelight: " << error.what() << '\n';

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/Assets.h"
+#include "engine/core/FirstUse.h"
 #include "engine/core/Strings.h"
+#include "engine/render/DrawStates.h"
 #include "engine/render/FrameStats.h"
 
 namespace engine {
@@ -34,10 +36,20 @@ void AttachShader(GLuint program, GLenum kind, std::initializer_list<std::string
     if (!compiled) ThrowShaderError(*std::rbegin(files), report);
 }
 
+std::string ProgramName(std::string_view vertex, std::initializer_list<std::string_view> fragment,
+                        std::string_view define) {
+    std::string name(vertex);
+    for (std::string_view file : fragment) name += fmt::format(" {}", file);
+    if (!define.empty()) name += fmt::format(" {}", define);
+    return name;
+}
+
 }  // namespace
 
 Program::Program(std::string_view vertex, std::initializer_list<std::string_view> fragment, std::string_view define)
-    : id_(glCreateProgram()) {
+    : name(ProgramName(vertex, fragment, define)), id_(glCreateProgram()) {
+    FirstUse().Note("program", name);
+    SharedDrawStates().Name(id_, name);
     AttachShader(id_, GL_VERTEX_SHADER, {"frame.glsl", vertex}, define);
     AttachShader(id_, GL_FRAGMENT_SHADER, fragment, define);
     glLinkProgram(id_);
@@ -54,7 +66,10 @@ Program::Program(std::string_view vertex, std::initializer_list<std::string_view
     }
 }
 
-Program::~Program() { glDeleteProgram(id_); }
+Program::~Program() {
+    SharedDrawStates().Forget(id_);
+    glDeleteProgram(id_);
+}
 
 Texture::Texture(GLenum format, glm::ivec2 size) : size(size) {
     glGenTextures(1, &id_);
@@ -111,7 +126,9 @@ GpuMesh::GpuMesh(std::weak_ptr<void> context, std::size_t stride, std::initializ
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
     GLuint location = 0;
+    layout_ = static_cast<std::uint32_t>(stride);
     for (const Attribute& attribute : attributes) {
+        layout_ = layout_ * 31 + static_cast<std::uint32_t>(attribute.components * 0x10000 + attribute.type);
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, attribute.components, attribute.type, attribute.normalized,
                               static_cast<GLsizei>(stride), reinterpret_cast<const void*>(attribute.offset));
@@ -148,6 +165,7 @@ void GpuMesh::Draw(std::size_t firstIndex, std::size_t endIndex) const {
     if (endIndex <= firstIndex) return;
     const auto count = static_cast<GLsizei>(endIndex - firstIndex);
     glBindVertexArray(array_);
+    SharedDrawStates().Enter(layout_);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));
     LastFrameStats().triangles += count / 3;
     ++LastFrameStats().draws;

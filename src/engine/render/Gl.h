@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/render/Mesh.h"
@@ -20,6 +21,9 @@ public:
     Program(std::string_view vertex, std::initializer_list<std::string_view> fragment, std::string_view define = "");
     Program(const Program&) = delete;
     ~Program();
+
+    /// Its files and define, as the first-use log names it.
+    const std::string name;
 
     void Use() const { glUseProgram(id_); }
     /// -1 for one that the program does not use; setting that does nothing.
@@ -90,6 +94,7 @@ private:
     void Upload(const void* vertices, std::size_t bytes, const std::vector<std::uint32_t>& indices, GLenum usage);
 
     std::weak_ptr<void> context_;
+    std::uint32_t layout_ = 0;  // tells the layouts of the vertices apart
     GLuint array_ = 0;
     GLuint buffers_[2] = {};
 };

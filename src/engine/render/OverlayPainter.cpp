@@ -31,7 +31,7 @@ GpuMesh OverlayPainter::ListBuffers(const std::shared_ptr<void>& context) {
 void OverlayPainter::Paint(const DrawList& list, glm::ivec2 size) {
     if (list.indices.empty()) return;
     buffers_.Upload(list.vertices, list.indices, GL_STREAM_DRAW);
-    glEnable(GL_BLEND);
+    Begin();
     for (std::size_t i = 0; i < list.batches.size(); ++i) {
         const DrawList::Batch& batch = list.batches[i];
         const std::size_t end = i + 1 < list.batches.size() ? list.batches[i + 1].firstIndex : list.indices.size();
@@ -42,6 +42,29 @@ void OverlayPainter::Paint(const DrawList& list, glm::ivec2 size) {
         buffers_.Draw(batch.firstIndex, end);
     }
     SetScissor({});
+}
+
+std::vector<std::function<void()>> OverlayPainter::WarmUp(const GpuMesh& speck, glm::ivec2 size) {
+    std::vector<std::function<void()>> steps;
+    const auto drawIn = [this, &speck, size](const Program* program, const ShaderMaterial* material, bool clipped) {
+        if (!program) return;
+        Begin();
+        Use(*program, material, size);
+        SetScissor(clipped ? std::optional<Rect>(Rect{}) : std::nullopt);
+        speck.Draw(0, 3);
+        SetScissor({});
+    };
+    for (const bool clipped : {false, true}) steps.emplace_back([=, this] { drawIn(&plain_, nullptr, clipped); });
+    for (std::string_view shader : kMaterials) {
+        steps.emplace_back([this, shader] { Find(std::string(shader), false); });
+        for (const bool clipped : {false, true}) {
+            steps.emplace_back([=, this] {
+                const ShaderMaterial material{std::string(shader)};
+                drawIn(Find(material.shader, false), &material, clipped);
+            });
+        }
+    }
+    return steps;
 }
 
 void OverlayPainter::PaintEffect(const ShaderMaterial& effect, glm::ivec2 size, const Camera& camera,
@@ -58,6 +81,12 @@ void OverlayPainter::PaintEffect(const ShaderMaterial& effect, glm::ivec2 size, 
     buffers_.Upload(fullScreen_.vertices, fullScreen_.indices, GL_STREAM_DRAW);
     glDisable(GL_BLEND);
     buffers_.Draw(0, fullScreen_.indices.size());
+}
+
+void OverlayPainter::Begin() {
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
 }
 
 const Program* OverlayPainter::Find(const std::string& shader, bool isEffect) {

@@ -1,9 +1,12 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/FirstUse.h"
 #include "engine/platform/Device.h"
+#include "engine/render/DrawStates.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/OverlayPainter.h"
 #include "engine/render/ScreenEffects.h"
@@ -14,6 +17,7 @@ namespace engine {
 namespace {
 
 constexpr int kSamples = 4;  // every OpenGL ES 3 has this many
+constexpr std::chrono::milliseconds kWarmUpPerFrame{8};
 
 glm::ivec2 ScreenPixels() { return glm::max(glm::ivec2(Screen().size), 1); }
 
@@ -36,19 +40,32 @@ public:
 
     State() {
         SharedAtlas().Reset();
+        SharedDrawStates().Reset();
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_DITHER);
+        DrawList speck;
+        speck.vertices.resize(3);
+        speck.indices = {0, 1, 2};
+        speck_.Upload(speck.vertices, speck.indices, GL_STATIC_DRAW);
     }
 
-    void Draw(GLuint framebuffer, bool multisampled) {
-        LastFrameStats() = {};
+    bool IsWarm() const { return warmed_ == warmUp_.size() && !warmUp_.empty(); }
+
+    /// `toWindow`: a frame that is shown, which may leave the world out while it warms up during loading.
+    void Draw(GLuint framebuffer, bool multisampled, bool toWindow) {
+        // Until the loading screen is done, it hides the world; the world waits for its programs rather than have
+        // a frame compile them, from the frame after the one that finished the warm-up.
+        const bool showWorld = !toWindow || IsWarm() || FirstUse().watching;
+        if (toWindow) WarmUp(framebuffer, multisampled);
+        LastFrameStats() = {};  // the warm-up's draws cover no pixels, and do not count
         const Camera* camera = Camera::Main();
         Gather(camera);
         glViewport(0, 0, ScreenPixels().x, ScreenPixels().y);
-        if (camera) {
+        if (camera && showWorld) {
             DrawWorld(*camera, framebuffer, multisampled);
             glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         } else {
+            if (camera) world_.Upload(visible_);
             glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
@@ -57,6 +74,23 @@ public:
     }
 
 private:
+    /// Works through the warm-up for a part of the frame. It draws into the targets that the frame draws into, since
+    /// a driver's code is for the target's format as well.
+    void WarmUp(GLuint framebuffer, bool multisampled) {
+        if (warmUp_.empty()) {
+            for (auto& step : overlay_.WarmUp(speck_, ScreenPixels())) warmUp_.push_back({false, std::move(step)});
+            for (auto& step : world_.WarmUp(speck_)) warmUp_.push_back({true, std::move(step)});
+        }
+        const auto start = std::chrono::steady_clock::now();
+        while (warmed_ < warmUp_.size()) {
+            const auto& [inWorld, step] = warmUp_[warmed_++];
+            const GLuint target = inWorld && multisampled ? SizedTarget(multisampled_, kSamples).Id() : framebuffer;
+            glBindFramebuffer(GL_FRAMEBUFFER, target);
+            step();
+            if (std::chrono::steady_clock::now() - start > kWarmUpPerFrame) break;
+        }
+    }
+
     void Gather(const Camera* camera) {
         if (camera) visible_.Collect(*camera, WorldPainter::ViewRange(*camera));
         // An atlas that fills up starts again, which spoils what was emitted before that.
@@ -113,6 +147,9 @@ private:
     WorldPainter world_{context_};
     OverlayPainter overlay_{context_};
     GpuMesh worldQuads_ = OverlayPainter::ListBuffers(context_);
+    GpuMesh speck_ = OverlayPainter::ListBuffers(context_);       // three vertices in one place
+    std::vector<std::pair<bool, std::function<void()>>> warmUp_;  // in the world, and what to do
+    std::size_t warmed_ = 0;
     VisibleSet visible_;
     DrawList ui_;
     std::optional<RenderTarget> multisampled_, resolved_, between_[2];
@@ -126,11 +163,13 @@ SceneRenderer::~SceneRenderer() = default;
 
 bool SceneRenderer::IsSoftware() const { return state_->software; }
 
-void SceneRenderer::DrawToWindow() { state_->Draw(0, !state_->software); }
+bool SceneRenderer::IsWarm() const { return state_->IsWarm(); }
+
+void SceneRenderer::DrawToWindow() { state_->Draw(0, !state_->software, true); }
 
 Picture SceneRenderer::Capture() {
     const RenderTarget target(ScreenPixels(), 0);
-    state_->Draw(target.Id(), true);
+    state_->Draw(target.Id(), true, false);
 
     Picture picture{target.size.x, target.size.y};
     picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);

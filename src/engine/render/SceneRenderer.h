@@ -17,7 +17,11 @@ public:
     /// The drawing is done by the processor, so edges are only smoothed in captures.
     bool IsSoftware() const;
 
+    /// Each window frame first does a part of the warm-up: every program compiled and drawn once in each state that
+    /// a frame may use, so that no later frame waits for that. Until it is done, and while FirstUse() is not yet
+    /// watching, the window shows no world.
     void DrawToWindow();
+    bool IsWarm() const;
     Picture Capture();
 
 private:

@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+using Files = std::initializer_list<std::string_view>;
+
 /// As "shaders/frame.glsl" declares it.
 struct FrameUniforms {
     Mat4 viewProjection;
@@ -49,6 +51,8 @@ WorldPainter::MeshProgram::MeshProgram(Variant variant)
 WorldPainter::WorldPainter(std::shared_ptr<void> context)
     : context_(std::move(context)), dome_(MakeSkyDome()), clouds_(MakeClouds()), sea_(MakeSea()) {
     glGenBuffers(1, &frameBuffer_);
+    speck_.vertices.resize(3);
+    speck_.indices = {0, 1, 2};
 }
 
 WorldPainter::~WorldPainter() { glDeleteBuffers(1, &frameBuffer_); }
@@ -62,19 +66,88 @@ void WorldPainter::Paint(const VisibleSet& visible, const GpuMesh& quads, const 
     SetFrame(camera, sky, farSea);
     glClearColor(farSea.r, farSea.g, farSea.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_BLEND);
 
-    glEnable(GL_CULL_FACE);
+    Begin(Pass::Solid);
     for (const MeshDraw& draw : visible.solid) IsOpenSea(draw) ? PaintSea(draw, camera) : PaintMesh(draw);
-    glDisable(GL_CULL_FACE);
-
-    glDepthMask(GL_FALSE);
     PaintSky(sky);
     PaintBlended(visible, quads);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+}
+
+void WorldPainter::Upload(const VisibleSet& visible) const {
+    for (const MeshDraw& draw : visible.solid) GpuMesh::Of(*draw.mesh, context_);
+    for (const VisibleSet::Glass& glass : visible.glass) GpuMesh::Of(*glass.draw.mesh, context_);
+}
+
+std::vector<std::function<void()>> WorldPainter::WarmUp(const GpuMesh& speck) {
+    std::vector<std::function<void()>> steps;
+    steps.emplace_back([this] {  // the frame's uniforms, which every world program reads, ahead of the first frame
+        if (frameSet_) return;
+        const FrameUniforms blank{};
+        glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBuffer_);
+        glBufferData(GL_UNIFORM_BUFFER, sizeof blank, &blank, GL_STREAM_DRAW);
+    });
+    const auto drawSpeck = [this] { GpuMesh::Of(speck_, context_).Draw(0, speck_.indices.size()); };
+    for (Variant variant : EnumValues<Variant>()) {
+        steps.emplace_back([this, variant] { MeshProgramFor(variant); });
+        for (Pass pass : {Pass::Solid, Pass::Glass}) {
+            steps.emplace_back([this, variant, pass, drawSpeck] {
+                Begin(pass);
+                MeshProgramFor(variant).program.Use();
+                drawSpeck();
+            });
+        }
+    }
+    steps.emplace_back([this] { SkyProgram(); });
+    steps.emplace_back([this, drawSpeck] {
+        Begin(Pass::Sky);
+        SkyProgram().Use();
+        drawSpeck();
+    });
+    steps.emplace_back([this] { CloudProgram(); });
+    steps.emplace_back([this, drawSpeck] {
+        Begin(Pass::Blended);
+        CloudProgram().Use();
+        drawSpeck();
+    });
+    steps.emplace_back([this] { QuadProgram(); });
+    steps.emplace_back([this, &speck] {
+        Begin(Pass::Blended);
+        QuadProgram().Use();
+        speck.Draw(0, 3);
+    });
+    return steps;
+}
+
+void WorldPainter::Begin(Pass pass) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(pass == Pass::Solid);
+    pass == Pass::Solid || pass == Pass::Sky ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+    pass == Pass::Solid || pass == Pass::Glass ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+}
+
+WorldPainter::MeshProgram& WorldPainter::MeshProgramFor(Variant variant) {
+    std::optional<MeshProgram>& shader = meshPrograms_[static_cast<int>(variant)];
+    if (!shader) shader.emplace(variant);
+    return *shader;
+}
+
+const Program& WorldPainter::SkyProgram() {
+    if (!skyProgram_) skyProgram_.emplace("sky.vert", Files{"mesh.frag"});
+    return *skyProgram_;
+}
+
+const Program& WorldPainter::CloudProgram() {
+    if (!cloudProgram_) cloudProgram_.emplace("sky.vert", Files{"cloud.frag"}, "CLOUDS");
+    return *cloudProgram_;
+}
+
+const Program& WorldPainter::QuadProgram() {
+    if (!quadProgram_) quadProgram_.emplace("overlay.vert", Files{"overlay.glsl", "plain.frag"}, "WORLD");
+    return *quadProgram_;
 }
 
 void WorldPainter::SetFrame(const Camera& camera, const Sky& sky, Color farSea) {
@@ -90,6 +163,7 @@ void WorldPainter::SetFrame(const Camera& camera, const Sky& sky, Color farSea) 
                               ColorWith(farSea, 0)};
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBuffer_);
     glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+    frameSet_ = true;
 }
 
 void WorldPainter::PaintMesh(const MeshDraw& draw) {
@@ -97,21 +171,20 @@ void WorldPainter::PaintMesh(const MeshDraw& draw) {
                             : draw.surface == Material::Surface::Water   ? Variant::Water
                             : draw.surface == Material::Surface::Striped ? Variant::Striped
                                                                          : Variant::Plain;
-    std::optional<MeshProgram>& shader = meshPrograms_[static_cast<int>(variant)];
-    if (!shader) shader.emplace(variant);
-    shader->program.Use();
+    const MeshProgram& shader = MeshProgramFor(variant);
+    shader.program.Use();
 
     if (draw.skeleton) {
         std::array<Mat4, 1 + kBoneCount> matrices{draw.matrix};
         const Mat4 toRestPose = glm::inverse(draw.skeleton->node().WorldMatrix()) * draw.matrix;
         std::ranges::transform(draw.skeleton->SkinMatrices(), matrices.begin() + 1,
                                [&](const Mat4& skin) { return skin * toRestPose; });
-        glUniformMatrix4fv(shader->matrices, matrices.size(), false, glm::value_ptr(matrices[0]));
+        glUniformMatrix4fv(shader.matrices, matrices.size(), false, glm::value_ptr(matrices[0]));
     } else {
-        glUniformMatrix4fv(shader->matrices, 1, false, glm::value_ptr(draw.matrix));
+        glUniformMatrix4fv(shader.matrices, 1, false, glm::value_ptr(draw.matrix));
     }
-    glUniform4f(shader->tint, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
-    glUniform4f(shader->surface, draw.textureOffset.x, draw.textureOffset.y, draw.surface == Material::Surface::Unlit,
+    glUniform4f(shader.tint, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
+    glUniform4f(shader.surface, draw.textureOffset.x, draw.textureOffset.y, draw.surface == Material::Surface::Unlit,
                 0);
     glFrontFace(glm::determinant(glm::mat3(draw.matrix)) < 0 ? GL_CCW : GL_CW);
     Draw(*draw.mesh);
@@ -128,11 +201,12 @@ void WorldPainter::PaintSea(const MeshDraw& water, const Camera& camera) {
 }
 
 void WorldPainter::PaintSky(const Sky& sky) {
-    skyProgram_.Use();
+    Begin(Pass::Sky);
+    SkyProgram().Use();
     Draw(dome_);
-    glEnable(GL_BLEND);
     if (!sky.clouds) return;
-    cloudProgram_.Use();
+    Begin(Pass::Blended);
+    CloudProgram().Use();
     Draw(clouds_);
 }
 
@@ -140,14 +214,14 @@ void WorldPainter::PaintBlended(const VisibleSet& visible, const GpuMesh& quads)
     std::size_t drawn = 0;
     const auto drawQuadsUpTo = [&](std::size_t end) {
         if (end == drawn) return;
-        quadProgram_.Use();
+        Begin(Pass::Blended);
+        QuadProgram().Use();
         quads.Draw(std::exchange(drawn, end), end);
     };
     for (const VisibleSet::Glass& glass : visible.glass) {
         drawQuadsUpTo(glass.quadIndex);
-        glEnable(GL_CULL_FACE);
+        Begin(Pass::Glass);
         PaintMesh(glass.draw);
-        glDisable(GL_CULL_FACE);
     }
     drawQuadsUpTo(visible.quads.indices.size());
 }

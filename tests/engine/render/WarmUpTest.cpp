@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/FirstUse.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Window.h"
+#include "engine/render/FrameStats.h"
+#include "engine/render/OverlayPainter.h"
+#include "engine/render/SceneRenderer.h"
+#include "support/TestApp.h"
+
+namespace engine {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+
+class WarmUpTest : public testing::Test {
+protected:
+    WarmUpTest() { Screen().size = {90, 160}; }
+
+    /// One of each kind of thing that is drawn in a program or state of its own: every surface, solid and see-through,
+    /// a skinned figure, the open sea, sprites and shadows, the sky with clouds, and the UI plain, clipped and in each
+    /// of its materials.
+    void SpawnEveryKind() {
+        const auto wall = [&](std::string_view surface, std::string_view color, Vec3 at) {
+            app_.Spawn(fmt::format(R"({{"position": [{}, {}, {}], "components": {{"MeshRenderer": {{"color": "{}",
+                "model": {{"shape": "box", "size": [1, 1, 0.1]}}, "material": {{"surface": "{}"}}}}}}}})",
+                                   at.x, at.y, at.z, color, surface));
+        };
+        float x = -3;
+        for (const char* surface : {"Lit", "Unlit", "Striped", "Water"}) {
+            wall(surface, "#ff8040", {x, 1, 6});
+            wall(surface, "#ff804080", {x, -1, 5});
+            x += 1.5f;
+        }
+        wall("Transparent", "#4080ff", {x, 0, 5});
+        app_.Spawn(R"({"position": [0, -3, 0], "components": {"MeshRenderer": {
+            "model": {"shape": "box", "size": [200, 0.1, 200]}, "material": {"surface": "Water"}}}})");
+        for (const char* color : {"#ffffff", "#ffffff80"}) {
+            app_.Spawn(fmt::format(R"({{"include": "people/Rig", "position": [0, -1, 7], "children": [
+                {{"components": {{"MeshRenderer": {{"color": "{}", "model": {{"shape": "box", "size": 0.3, "bone": "Head"}}}}}}}}]}})",
+                                   color));
+        }
+        app_.Spawn(R"({"position": [1, 0, 4], "components": {"SpriteRenderer": {"sprite": "😍"}}})");
+        app_.Spawn(R"({"components": {"Sky": {"clouds": true}, "Light": {}}})");
+
+        std::string materials;
+        for (std::string_view shader : OverlayPainter::kMaterials) {
+            materials += fmt::format(
+                R"(, {{"components": {{"UiRect": {{"size": 20}}, "Image": {{"material": {{"shader": "{}"}}}}}}}})",
+                shader);
+        }
+        app_.Spawn(fmt::format(R"({{"components": {{"Canvas": {{}}}}, "children": [
+            {{"components": {{"UiRect": {{"size": 40}}, "Image": {{"sprite": "👍"}}}}}},
+            {{"components": {{"UiRect": {{"size": [80, 20]}}, "Text": {{"text": "Live"}}}}}},
+            {{"components": {{"UiRect": {{"size": 30}}, "Image": {{}}, "Mask": {{}}}}, "children": [
+                {{"components": {{"UiRect": {{"size": 60}}, "Image": {{}}}}}}]}}{}]}})",
+                               materials));
+        app_.Frames();
+    }
+
+    void DrawUntilWarm() {
+        for (int frame = 0; frame < 500 && !renderer_.IsWarm(); ++frame) renderer_.DrawToWindow();
+        ASSERT_TRUE(renderer_.IsWarm());
+    }
+
+    /// Programs compiled and states first drawn in, as "kind: what".
+    static std::vector<std::string> DrawingWork() {
+        std::vector<std::string> found;
+        for (const FirstUseLog::Entry& entry : FirstUse().entries) {
+            if (entry.kind == "program" || entry.kind == "program state")
+                found.push_back(entry.kind + ": " + entry.what);
+        }
+        return found;
+    }
+
+    test::TestApp app_;
+    Window window_{true};
+    SceneRenderer renderer_;
+    Node& camera_ = Node::Create("Camera").Add<Camera>().node();
+};
+
+TEST_F(WarmUpTest, AfterTheWarmUpNoFrameCompilesOrMeetsANewState) {
+    DrawUntilWarm();  // with nothing but the camera, so that no frame has drawn the content before the log watches
+    SpawnEveryKind();
+    FirstUse().watching = true;
+    for (int frame = 0; frame < 3; ++frame) {
+        app_.Frames();
+        renderer_.DrawToWindow();
+    }
+    EXPECT_GE(LastFrameStats().draws, 15);
+    EXPECT_THAT(DrawingWork(), IsEmpty());
+}
+
+TEST_F(WarmUpTest, WorkLeftToAFrameIsLogged) {
+    SpawnEveryKind();
+    FirstUse().watching = true;
+    renderer_.DrawToWindow();  // its warm-up compiles the UI's plain program first, and the frame draws no world
+    const std::vector<std::string> firstFrame = DrawingWork();
+    renderer_.Capture();  // captures do no warm-up, and draw into targets of their own
+
+    const std::vector<std::string> work = DrawingWork();
+    EXPECT_THAT(firstFrame, Not(IsEmpty()));
+    EXPECT_GT(work.size(), firstFrame.size() + 10);
+    EXPECT_THAT(work, testing::Contains(testing::HasSubstr("program: mesh.vert mesh.frag SKINNED")));
+    EXPECT_THAT(work, testing::Contains(testing::HasSubstr("program state: sky.vert cloud.frag CLOUDS into a target")));
+}
+
+TEST_F(WarmUpTest, EveryShaderOfTheAssetsIsWarmedUpOrAScreenEffect) {
+    // Screen effects run only where a camera has them, which the game's own scene does not, and are left out.
+    const std::filesystem::path assets = test::ProjectDir() / "assets";
+    std::set<std::string> effects{"copy"};
+    const std::regex named(R"re("shader"\s*:\s*"([^"]+)")re");
+    for (const auto& file : std::filesystem::recursive_directory_iterator(assets)) {
+        if (file.path().extension() != ".json") continue;
+        std::ifstream in(file.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it) effects.insert((*it)[1]);
+    }
+    std::set<std::string> warmed{"mesh", "cloud", "plain"};  // the world's and the UI's own
+    warmed.insert(OverlayPainter::kMaterials.begin(), OverlayPainter::kMaterials.end());
+
+    for (const auto& file : std::filesystem::directory_iterator(assets / "shaders")) {
+        if (file.path().extension() != ".frag") continue;
+        const std::string name = file.path().stem().string();
+        EXPECT_TRUE(warmed.contains(name) || effects.contains(name)) << name << " is neither warmed up nor an effect";
+    }
+}
+
+}  // namespace
+}  // namespace engine
