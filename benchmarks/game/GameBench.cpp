@@ -7,7 +7,7 @@
 //                                    (--where: print where running frames allocate)
 //   game_bench length --stretch K [--draw] [--frames N]   the first level with its stages K times over: the median
 //                                    of its first run's running frames
-//   game_bench session --levels N [--frames CAP]   the game in a window over N runs and every screen between them,
+//   game_bench session [--levels N] [--frames CAP]   the game in a window over N runs and every screen between them,
 //                                    played by the bot: its long frames and what they were doing
 //   game_bench table CLEAR DRAW SIMULATE [--length SHORT LONG SHORT_DRAWN LONG_DRAWN] [--session COLD WARM
 //                                    --cold-clear CLEAR]   the table of those outputs beside their targets
@@ -264,7 +264,7 @@ std::pair<long, double> ShaderCacheContents() {
 /// frames of the loading screen are kept apart; the session is what follows it. At most `frameCap` frames.
 int RunSession(int levels, long frameCap) {
     constexpr double kLongMilliseconds = 33;
-    constexpr std::size_t kListed = 10, kLongListed = 100;
+    constexpr std::size_t kListed = 10, kLongListed = 500;
     const auto wallStart = Clock::now();
     Game game(true);
     engine::FirstUseLog& firstUse = engine::FirstUse();
@@ -576,10 +576,10 @@ int main(int argc, char** argv) try {
     length->add_option("--stretch", stretch, "how many times over the first level's stages are played");
     length->add_flag("--draw", drawn, "draw each frame in a window");
     length->add_option("--frames", frames, "the most running frames measured");
-    long frameCap = 1'000'000;
+    long frameCap = 0;
     auto* session = commandLine.add_subcommand("session");
-    session->add_option("--levels", levels, "how many runs are played, with the screens between them");
-    session->add_option("--frames", frameCap, "the most frames played, in case the runs take far longer");
+    session->add_option("--levels", levels, "how many runs are played, with the screens between them (8 by default)");
+    session->add_option("--frames", frameCap, "the most frames played; by default 20,000 a run, should the bot stall");
     std::vector<std::string> outputs, lengths, sessions;
     std::string coldClear;
     auto* table = commandLine.add_subcommand("table");
@@ -595,7 +595,10 @@ int main(int argc, char** argv) try {
     if (mode == "clear") return RunClear(frames);
     if (mode == "draw") return RunDraw(frames);
     if (mode == "table") return PrintTable(outputs[0], outputs[1], outputs[2], lengths, sessions, coldClear);
-    if (mode == "session") return RunSession(levels, frameCap);
+    if (mode == "session") {
+        if (!session->count("--levels")) levels = 8;
+        return RunSession(levels, frameCap > 0 ? frameCap : 20'000L * levels);
+    }
     if (mode == "length") return RunLength(stretch, drawn, length->count("--frames") ? frames : 1'000'000);
     return RunSimulate(levels, where);
 } catch (const std::exception& error) {
