@@ -243,20 +243,17 @@ std::vector<std::string> ShownPanels(const game::UIManager& ui) {
     return shown;
 }
 
-/// The files and kilobytes in the folder that Mesa was told to keep its shader cache in; none when it was not told.
-std::pair<long, double> ShaderCacheContents() {
+/// The files in the folder that Mesa was told to keep its shader cache in: none when it keeps none there.
+long ShaderCacheFiles() {
     const char* folder = std::getenv("MESA_SHADER_CACHE_DIR");
     long files = 0;
-    double kilobytes = 0;
     std::error_code error;
-    if (!folder || !std::filesystem::is_directory(folder, error)) return {0, 0};
+    if (!folder || !std::filesystem::is_directory(folder, error)) return 0;
     for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
          !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
-        if (!entry->is_regular_file(error)) continue;
-        ++files;
-        kilobytes += static_cast<double>(entry->file_size(error)) / 1024.0;
+        files += entry->is_regular_file(error);
     }
-    return {files, kilobytes};
+    return files;
 }
 
 /// The game in a window over `levels` runs, with every screen between them: each frame timed as a player sees it,
@@ -318,7 +315,6 @@ int RunSession(int levels, long frameCap) {
         longest.insert(std::ranges::upper_bound(longest, milliseconds, std::greater<>(), &SessionFrame::milliseconds),
                        std::move(labelled));
     }
-    const auto [cacheFiles, cacheKilobytes] = ShaderCacheContents();
     nlohmann::json out = {
         {"levels", runs},
         {"frames", times.size()},
@@ -333,8 +329,7 @@ int RunSession(int levels, long frameCap) {
         {"loading_longest_ms", loading.empty() ? 0 : *std::ranges::max_element(loading)},
         {"first_use_in_session", firstUse.entries.size() - firstUseAtSessionStart},
         {"first_use_in_loading", firstUseAtSessionStart},
-        {"shader_cache_files", cacheFiles},
-        {"shader_cache_kb", std::round(cacheKilobytes)},
+        {"shader_cache_files", ShaderCacheFiles()},
         {"longest", nlohmann::json::array()},
         {"over_33ms_frames", nlohmann::json::array()},
     };
