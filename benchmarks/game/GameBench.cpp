@@ -206,6 +206,7 @@ struct SessionFrame {
     std::size_t run = 0;   // from 1; the screens after a run belong to it, up to the menu
     std::string state;     // at its end; "Menu > Gameplay" when it changed state
     std::vector<std::string> panels;  // shown at its end
+    std::string met;                  // the last thing the runner entered in this run: a door, a stage, the finish
     std::vector<std::string> firstUse;
     engine::FrameStats stats;
 
@@ -218,6 +219,7 @@ struct SessionFrame {
                 {"run", run},
                 {"state", state},
                 {"panels", panels},
+                {"met", met},
                 {"first_use", firstUse},
                 {"triangles", stats.triangles},
                 {"draws", stats.draws}};
@@ -304,6 +306,7 @@ int RunSession(int levels, long frameCap) {
                               .run = run,
                               .state = std::string(engine::EnumName(state)),
                               .panels = ShownPanels(*view.ui),
+                              .met = game.recorder->lastMet,
                               .stats = engine::LastFrameStats()};
         if (before != state) labelled.state = fmt::format("{} > {}", engine::EnumName(before), labelled.state);
         for (std::size_t entry = entriesBefore; entry < firstUse.entries.size(); ++entry) {
@@ -482,11 +485,19 @@ void SessionRows(const std::vector<std::string>& sessions, const std::string& co
         std::string doing;
         if (!session.at("longest").empty()) {
             const nlohmann::json& frame = session.at("longest").front();
-            doing = fmt::format(", {}", frame.at("state").get<std::string>());
+            doing = fmt::format(", run {}, {}", frame.at("run").get<int>(), frame.at("state").get<std::string>());
+            if (!frame.at("met").get<std::string>().empty())
+                doing += fmt::format(" past {}", frame.at("met").get<std::string>());
             if (!frame.at("panels").empty()) doing += fmt::format(" on {}", fmt::join(frame.at("panels"), ", "));
             doing += fmt::format(", {} draws", frame.at("draws").get<int>());
-            if (!frame.at("first_use").empty())
-                doing += fmt::format(", first use of {}", fmt::join(frame.at("first_use"), ", "));
+            const auto firstUse = frame.at("first_use").get<std::vector<std::string>>();
+            constexpr std::size_t kNamed = 3;  // the rest are in the session's own output
+            if (!firstUse.empty()) {
+                doing += fmt::format(
+                    ", first use of {}",
+                    fmt::join(firstUse.begin(), firstUse.begin() + std::min(kNamed, firstUse.size()), ", "));
+            }
+            if (firstUse.size() > kNamed) doing += fmt::format(" and {} more", firstUse.size() - kNamed);
         }
         Row(fmt::format("that session's longest frame, {} shader cache", name),
             fmt::format("{:.1f} ms ({:.1f}x its 99th percentile){}", longest, longest / p99, doing),
