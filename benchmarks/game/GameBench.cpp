@@ -7,8 +7,10 @@
 //                                    (--where: print where running frames allocate)
 //   game_bench length --stretch K [--draw] [--frames N]   the first level with its stages K times over: the median
 //                                    of its first run's running frames
-//   game_bench table CLEAR DRAW SIMULATE [--length SHORT LONG SHORT_DRAWN LONG_DRAWN]   the table of those outputs
-//                                    beside their targets
+//   game_bench session [--levels N] [--frames CAP]   the game in a window over N runs and every screen between them,
+//                                    played by the bot: its long frames and what they were doing
+//   game_bench table CLEAR DRAW SIMULATE [--length SHORT LONG SHORT_DRAWN LONG_DRAWN] [--session COLD WARM
+//                                    --cold-clear CLEAR]   the table of those outputs beside their targets
 
 #include <sys/resource.h>
 
@@ -16,24 +18,36 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "app/Modules.h"
 #include "engine/Register.h"
+#include "engine/core/Enum.h"
+#include "engine/core/FirstUse.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FrameStats.h"
 #include "engine/scene/App.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameplayController.h"
 #include "game/level/LevelManager.h"
+#include "game/ui/panels/FinishSuccessPanel.h"
+#include "game/ui/panels/MenuPanel.h"
+#include "game/ui/panels/SettingsPopup.h"
+#include "game/ui/panels/UIManager.h"
+#include "game/ui/progress/CharacterProgressPanel.h"
 #include "playtest/Bot.h"
+#include "playtest/GameView.h"
 #include "playtest/Recorder.h"
 #include "support/TestApp.h"
 
@@ -182,6 +196,152 @@ int RunLength(int stretch, bool draw, int frames) {
     return 0;
 }
 
+/// A frame of a drawn session, and what it was doing.
+struct SessionFrame {
+    long index = 0;
+    double seconds = 0;  // into the session, of the app's real time
+    double milliseconds = 0;
+    double started = 0;    // seconds on the system's monotonic clock, to find the frame in a profile
+    long objectsMade = 0;  // engine objects alive at its end less those at its start: nodes built, less those ended
+    std::size_t run = 0;   // from 1; the screens after a run belong to it, up to the menu
+    std::string state;     // at its end; "Menu > Gameplay" when it changed state
+    std::vector<std::string> panels;  // shown at its end
+    std::string met;                  // the last thing the runner entered in this run: a door, a stage, the finish
+    std::vector<std::string> firstUse;
+    engine::FrameStats stats;
+
+    nlohmann::json ToJson() const {
+        return {{"frame", index},
+                {"at_s", std::round(seconds * 100) / 100},
+                {"ms", std::round(milliseconds * 100) / 100},
+                {"started_s", started},
+                {"objects_made", objectsMade},
+                {"run", run},
+                {"state", state},
+                {"panels", panels},
+                {"met", met},
+                {"first_use", firstUse},
+                {"triangles", stats.triangles},
+                {"draws", stats.draws}};
+    }
+};
+
+/// The screens shown, and the parts of them that come and go, as the bot finds them.
+std::vector<std::string> ShownPanels(const game::UIManager& ui) {
+    std::vector<std::string> shown;
+    for (const auto& panel : ui.allPanels) {
+        if (panel && panel->IsShown()) shown.push_back(panel->node().name);
+    }
+    if (ui.menuPanel->IsShown()) {
+        if (ui.menuPanel->needNickname) shown.emplace_back("nickname");
+        if (ui.menuPanel->settingsPopup->IsShown()) shown.emplace_back("settings");
+    }
+    if (const game::FinishSuccessPanel& success = *ui.finishSuccessPanel; success.IsShown()) {
+        if (success.progressionPanel->IsShown()) shown.emplace_back("character progress");
+        if (success.completePanel->alpha > 0) shown.emplace_back("multiplier chart");
+        if (success.leaderBoardPanel->alpha > 0) shown.emplace_back("leaderboard");
+    }
+    if (engine::Time().scale == 0) shown.emplace_back("advert");
+    return shown;
+}
+
+/// The files in the folder that Mesa was told to keep its shader cache in: none when it keeps none there.
+long ShaderCacheFiles() {
+    const char* folder = std::getenv("MESA_SHADER_CACHE_DIR");
+    long files = 0;
+    std::error_code error;
+    if (!folder || !std::filesystem::is_directory(folder, error)) return 0;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        files += entry->is_regular_file(error);
+    }
+    return files;
+}
+
+/// The game in a window over `levels` runs, with every screen between them: each frame timed as a player sees it,
+/// from the end of one present to the end of the next, less the bot's thinking and this bench's own bookkeeping. The
+/// frames of the loading screen are kept apart; the session is what follows it. At most `frameCap` frames.
+int RunSession(int levels, long frameCap) {
+    constexpr double kLongMilliseconds = 33;
+    constexpr std::size_t kListed = 10, kLongListed = 500;
+    const auto wallStart = Clock::now();
+    Game game(true);
+    engine::FirstUseLog& firstUse = engine::FirstUse();
+    firstUse.watching = true;  // from the first frame, so that the loading screen's own work is named too
+    const playtest::GameView view;
+    std::vector<double> times, loading;
+    std::vector<SessionFrame> longest, slow;
+    double firstFrame = 0;
+    std::size_t runs = 0, firstUseAtSessionStart = 0;
+    game::GameState state = game::GameState::None;
+    for (long frame = 0; runs < static_cast<std::size_t>(levels) && frame < frameCap; ++frame) {
+        game.bot->Think();
+        const std::size_t entriesBefore = firstUse.entries.size();
+        const long objectsBefore = engine::Object::LiveCount();
+        const auto start = Clock::now();
+        game.host->PumpEvents();
+        game.app.Step(1.0f / 60);
+        glFinish();
+        const double milliseconds = MillisecondsSince(start);
+        if (frame == 0) firstFrame = MillisecondsSince(processStart);
+        const std::size_t run = runs + 1;
+        game.recorder->Watch();
+        runs += std::exchange(game.recorder->finished, {}).size();
+
+        const game::GameState before = std::exchange(state, view.State());
+        if (state == game::GameState::Loading || state == game::GameState::None) {
+            loading.push_back(milliseconds);
+            firstUseAtSessionStart = firstUse.entries.size();
+            continue;
+        }
+        times.push_back(milliseconds);
+        const bool listed = longest.size() < kListed || milliseconds > longest.back().milliseconds;
+        const bool isLong = milliseconds > kLongMilliseconds;
+        if (!listed && !isLong) continue;
+        SessionFrame labelled{.index = frame,
+                              .seconds = engine::Time().realNow,
+                              .milliseconds = milliseconds,
+                              .started = std::chrono::duration<double>(start.time_since_epoch()).count(),
+                              .objectsMade = engine::Object::LiveCount() - objectsBefore,
+                              .run = run,
+                              .state = std::string(engine::EnumName(state)),
+                              .panels = ShownPanels(*view.ui),
+                              .met = game.recorder->lastMet,
+                              .stats = engine::LastFrameStats()};
+        if (before != state) labelled.state = fmt::format("{} > {}", engine::EnumName(before), labelled.state);
+        for (std::size_t entry = entriesBefore; entry < firstUse.entries.size(); ++entry) {
+            labelled.firstUse.push_back(firstUse.entries[entry].kind + " " + firstUse.entries[entry].what);
+        }
+        if (isLong && slow.size() < kLongListed) slow.push_back(labelled);
+        if (!listed) continue;
+        if (longest.size() == kListed) longest.pop_back();
+        longest.insert(std::ranges::upper_bound(longest, milliseconds, std::greater<>(), &SessionFrame::milliseconds),
+                       std::move(labelled));
+    }
+    nlohmann::json out = {
+        {"levels", runs},
+        {"frames", times.size()},
+        {"wall_s", std::round(MillisecondsSince(wallStart) / 100) / 10},
+        {"over_33ms", std::ranges::count_if(times, [](double ms) { return ms > kLongMilliseconds; })},
+        {"median_ms", Percentile(times, 0.5)},
+        {"p99_ms", Percentile(times, 0.99)},
+        {"p999_ms", Percentile(times, 0.999)},
+        {"longest_ms", times.empty() ? 0 : *std::ranges::max_element(times)},
+        {"first_frame_ms", firstFrame},
+        {"loading_frames", loading.size()},
+        {"loading_longest_ms", loading.empty() ? 0 : *std::ranges::max_element(loading)},
+        {"first_use_in_session", firstUse.entries.size() - firstUseAtSessionStart},
+        {"first_use_in_loading", firstUseAtSessionStart},
+        {"shader_cache_files", ShaderCacheFiles()},
+        {"longest", nlohmann::json::array()},
+        {"over_33ms_frames", nlohmann::json::array()},
+    };
+    for (const SessionFrame& frame : longest) out["longest"].push_back(frame.ToJson());
+    for (const SessionFrame& frame : slow) out["over_33ms_frames"].push_back(frame.ToJson());
+    fmt::print("{}\n", out.dump());
+    return 0;
+}
+
 /// Frame times kept as counts in fixed bins, so that recording hundreds of levels does not itself make the process
 /// grow while its growth is measured. Bins are 0.0001 ms wide below 1 ms and 0.01 ms wide up to 100 ms; a
 /// percentile is read as the middle of its bin, and the longest frame is kept exactly.
@@ -309,8 +469,51 @@ void Row(std::string_view what, const std::string& measured, const std::string& 
     fmt::print("| {} | {} | {} | {} |\n", what, measured, target, met ? "yes" : "no");
 }
 
+/// The rows of a drawn session with an empty shader cache and with the same cache again, and of the launch with an
+/// empty one against a clear window's.
+void SessionRows(const std::vector<std::string>& sessions, const std::string& coldClearPath) {
+    const auto number = [](const nlohmann::json& from, const char* key) { return from.at(key).get<double>(); };
+    const nlohmann::json cold = ReadJson(sessions.at(0));
+    for (const auto& [name, session] : {std::pair{"cold", cold}, std::pair{"warm", ReadJson(sessions.at(1))}}) {
+        const double over = number(session, "over_33ms"), p99 = number(session, "p99_ms");
+        const double longest = number(session, "longest_ms");
+        Row(fmt::format("a drawn session of {:.0f} levels with its screens, {} shader cache: frames over 33 ms",
+                        number(session, "levels"), name),
+            fmt::format("{:.0f} of {:.0f} (99th percentile {:.1f} ms, 99.9th {:.1f} ms)", over,
+                        number(session, "frames"), p99, number(session, "p999_ms")),
+            "none", number(session, "frames") > 0 && over == 0);
+        std::string doing;
+        if (!session.at("longest").empty()) {
+            const nlohmann::json& frame = session.at("longest").front();
+            doing = fmt::format(", run {}, {}", frame.at("run").get<int>(), frame.at("state").get<std::string>());
+            if (!frame.at("met").get<std::string>().empty())
+                doing += fmt::format(" past {}", frame.at("met").get<std::string>());
+            if (!frame.at("panels").empty()) doing += fmt::format(" on {}", fmt::join(frame.at("panels"), ", "));
+            doing += fmt::format(", {} draws", frame.at("draws").get<int>());
+            const auto firstUse = frame.at("first_use").get<std::vector<std::string>>();
+            constexpr std::size_t kNamed = 3;  // the rest are in the session's own output
+            if (!firstUse.empty()) {
+                doing += fmt::format(
+                    ", first use of {}",
+                    fmt::join(firstUse.begin(), firstUse.begin() + std::min(kNamed, firstUse.size()), ", "));
+            }
+            if (firstUse.size() > kNamed) doing += fmt::format(" and {} more", firstUse.size() - kNamed);
+        }
+        Row(fmt::format("that session's longest frame, {} shader cache", name),
+            fmt::format("{:.1f} ms ({:.1f}x its 99th percentile){}", longest, longest / p99, doing),
+            "at most 2x the 99th percentile, and under 33 ms", longest <= 2 * p99 && longest < 33);
+    }
+    const nlohmann::json coldClear = ReadJson(coldClearPath);
+    const double launch = number(cold, "first_frame_ms"), clearLaunch = number(coldClear, "first_frame_ms");
+    Row("launch to first frame, empty shader cache",
+        fmt::format("{:.0f} ms ({:.1f}x the {:.0f} ms of a clear with an empty cache)", launch, launch / clearLaunch,
+                    clearLaunch),
+        "at most 1.5x", launch <= 1.5 * clearLaunch);
+}
+
 int PrintTable(const std::string& clearPath, const std::string& drawPath, const std::string& simulatePath,
-               const std::vector<std::string>& lengths) {
+               const std::vector<std::string>& lengths, const std::vector<std::string>& sessions,
+               const std::string& coldClearPath) {
     const nlohmann::json clear = ReadJson(clearPath), draw = ReadJson(drawPath), simulate = ReadJson(simulatePath);
     const auto number = [](const nlohmann::json& from, const char* key) { return from.at(key).get<double>(); };
     const double clearMedian = number(clear, "median_ms");
@@ -358,6 +561,7 @@ int PrintTable(const std::string& clearPath, const std::string& drawPath, const 
             fmt::format("simulated {:.2f}x, drawn {:.2f}x", simulated, drawnRatio), "at most 1.2x",
             std::max(simulated, drawnRatio) <= 1.2);
     }
+    if (sessions.size() == 2 && !coldClearPath.empty()) SessionRows(sessions, coldClearPath);
     return 0;
 }
 
@@ -378,17 +582,29 @@ int main(int argc, char** argv) try {
     length->add_option("--stretch", stretch, "how many times over the first level's stages are played");
     length->add_flag("--draw", drawn, "draw each frame in a window");
     length->add_option("--frames", frames, "the most running frames measured");
-    std::vector<std::string> outputs, lengths;
+    long frameCap = 0;
+    auto* session = commandLine.add_subcommand("session");
+    session->add_option("--levels", levels, "how many runs are played, with the screens between them (8 by default)");
+    session->add_option("--frames", frameCap, "the most frames played; by default 20,000 a run, should the bot stall");
+    std::vector<std::string> outputs, lengths, sessions;
+    std::string coldClear;
     auto* table = commandLine.add_subcommand("table");
     table->add_option("outputs", outputs)->expected(3)->required();
     table->add_option("--length", lengths, "length outputs: the level as shipped and stretched, simulated, then drawn")
         ->expected(4);
+    table->add_option("--session", sessions, "session outputs: with an empty shader cache, then with that cache again")
+        ->expected(2);
+    table->add_option("--cold-clear", coldClear, "the clear output with an empty shader cache");
     CLI11_PARSE(commandLine, argc, argv);
     engine::log::SetPrintedLevel(engine::log::Level::Error);
     const std::string mode = commandLine.get_subcommands().front()->get_name();
     if (mode == "clear") return RunClear(frames);
     if (mode == "draw") return RunDraw(frames);
-    if (mode == "table") return PrintTable(outputs[0], outputs[1], outputs[2], lengths);
+    if (mode == "table") return PrintTable(outputs[0], outputs[1], outputs[2], lengths, sessions, coldClear);
+    if (mode == "session") {
+        if (!session->count("--levels")) levels = 8;
+        return RunSession(levels, frameCap > 0 ? frameCap : 20'000L * levels);
+    }
     if (mode == "length") return RunLength(stretch, drawn, length->count("--frames") ? frames : 1'000'000);
     return RunSimulate(levels, where);
 } catch (const std::exception& error) {
