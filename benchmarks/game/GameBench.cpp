@@ -26,6 +26,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "app/FirstPicture.h"
 #include "app/Modules.h"
 #include "engine/Register.h"
 #include "engine/core/Enum.h"
@@ -103,21 +104,44 @@ int RunClear(int frames) {
     return 0;
 }
 
+/// Notes when the first frame has reached the window. Made after the host, so that it hears each frame once the host
+/// has presented it.
+struct FirstPresent : engine::Object {
+    double milliseconds = 0;  // since the process started
+
+    explicit FirstPresent(engine::App& app) {
+        app.OnDraw.Subscribe(this, [this] {
+            if (milliseconds > 0) return;
+            glFinish();
+            milliseconds = MillisecondsSince(processStart);
+        });
+    }
+};
+
 /// The shipped game on a stepped clock, played by the bot in the best style.
 struct Game {
     test::TempDir data;
     engine::App app;
     std::optional<engine::Host> host;
+    std::optional<FirstPresent> firstPresent;
     std::optional<playtest::Bot> bot;
     std::optional<playtest::Recorder> recorder;
 
-    /// With `stretch` above 1, the first level has its own stages that many times over.
+    /// With `stretch` above 1, the first level has its own stages that many times over. In a window the game starts
+    /// as it does for a player, its loading screen shown before the rest is read.
     explicit Game(bool window, int stretch = 1)
         : app({.assets = test::ProjectDir() / "assets", .dataDir = data.Path(), .seed = 1}) {
-        if (window) host.emplace(engine::Host::Mode::Window);
+        if (window) {
+            host.emplace(engine::Host::Mode::Window);
+            firstPresent.emplace(app);
+        }
         engine::RegisterTypes();
         app::RegisterModules();
-        engine::CurrentScene().Load("Main");
+        if (window) {
+            app::LoadBehindLoadingScreen("Main");
+        } else {
+            engine::CurrentScene().Load("Main");
+        }
         if (stretch > 1) StretchFirstLevel(stretch);
         bot.emplace(playtest::Style::best, 1);
         bot->mayResize = false;
@@ -164,7 +188,7 @@ private:
 int RunDraw(int frames) {
     Game game(true);
     game.Step();
-    const double firstFrame = MillisecondsSince(processStart);
+    const double firstFrame = game.firstPresent->milliseconds;
     std::vector<double> times;
     long triangles = 0, draws = 0;
     while (static_cast<int>(times.size()) < frames) {
@@ -267,7 +291,6 @@ int RunSession(int levels, long frameCap) {
     const auto wallStart = Clock::now();
     Game game(true);
     engine::FirstUseLog& firstUse = engine::FirstUse();
-    firstUse.watching = true;  // from the first frame, so that the loading screen's own work is named too
     const playtest::GameView view;
     std::vector<double> times, loading;
     std::vector<SessionFrame> longest, slow;
@@ -283,7 +306,7 @@ int RunSession(int levels, long frameCap) {
         game.app.Step(1.0f / 60);
         glFinish();
         const double milliseconds = MillisecondsSince(start);
-        if (frame == 0) firstFrame = MillisecondsSince(processStart);
+        if (frame == 0) firstFrame = game.firstPresent->milliseconds;
         const std::size_t run = runs + 1;
         game.recorder->Watch();
         runs += std::exchange(game.recorder->finished, {}).size();
