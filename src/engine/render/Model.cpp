@@ -216,8 +216,8 @@ void Model::LoadFrom(const Source& source) {
     ReadPart(source, {}, shapes_);
 }
 
-void Model::Prepare() const {
-    for (int detail = 0; detail < kDetailCount; ++detail) GetMesh(detail);
+void Model::Prepare(int details) const {
+    for (int detail = 0; detail < std::min(details, kDetailCount); ++detail) GetMesh(detail);
 }
 
 const std::shared_ptr<Mesh>& Model::GetMesh(int detail) const {

@@ -70,8 +70,8 @@ public:
 
     /// Detail 0 is the full mesh; higher is coarser, for far away.
     const std::shared_ptr<Mesh>& GetMesh(int detail = 0) const;
-    /// Builds the mesh of every detail now, so that none is built while it is being shown.
-    void Prepare() const;
+    /// Builds the meshes of the first `details` now, so that none is built while it is being shown.
+    void Prepare(int details = kDetailCount) const;
 
 private:
     std::optional<Source> source_;  // where it was read, for the log of first use

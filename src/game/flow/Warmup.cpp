@@ -4,6 +4,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/render/Model.h"
+#include "engine/scene/App.h"
 #include "engine/scene/Template.h"
 #include "game/level/RuntimeLevelCreator.h"
 #include "game/level/StageNameSaver.h"
@@ -33,8 +34,10 @@ void Warmup::Work(double milliseconds) {
 }
 
 void Warmup::PrepareModels() {
+    // Without anything to draw on, only the full mesh is asked for, for its bounds.
+    const int details = engine::App::Current().OnDraw.HasListeners() ? engine::Model::kDetailCount : 1;
     for (const std::shared_ptr<engine::Model>& model : engine::Assets().Loaded<engine::Model>()) {
-        pieces_.push_back([model] { model->Prepare(); });
+        pieces_.push_back([model, details] { model->Prepare(details); });
     }
 }
 

@@ -8,8 +8,8 @@ namespace game {
 class RuntimeLevelCreator;
 
 /// What a level and its screens would otherwise read and build when they first need it: every stage and pickup
-/// template, and the meshes of every model that these bring in, at every detail. It is done a piece at a time behind
-/// the loading screen, so that no frame of a run waits on it.
+/// template, and the meshes of every model that these bring in, at every detail that will be asked for. It is done a
+/// piece at a time behind the loading screen, so that no frame of a run waits on it.
 class Warmup {
 public:
     explicit Warmup(const RuntimeLevelCreator& levelCreator);
