@@ -31,6 +31,8 @@ void LoadingPanel::FinishLoading() {
 }
 
 engine::Routine LoadingPanel::WarmingUp() {
+    // The first frame already builds the first level, and puts up this screen.
+    co_await engine::NextFrame();
     while (_warmup && !_warmup->IsDone()) {
         _warmup->Work(kWarmupPerFrame);
         co_await engine::NextFrame();

@@ -21,7 +21,7 @@ public:
     void FinishLoading();
 
 private:
-    static constexpr double kWarmupPerFrame = 8;  // milliseconds, so that the loading screen still moves smoothly
+    static constexpr double kWarmupPerFrame = 6;  // milliseconds, so that the loading screen still moves smoothly
 
     void OnShowPanel() override;
     engine::Routine WaitLoadingDuration(bool extended);
