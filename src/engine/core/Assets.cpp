@@ -4,6 +4,7 @@
 
 #include "engine/core/Document.h"
 #include "engine/core/Files.h"
+#include "engine/core/FirstUse.h"
 #include "engine/core/Services.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ std::optional<Source> AssetStore::TryOpen(std::string_view name) {
     if (!documents_.contains(file)) {
         const auto text = ReadText(std::string(file) + ".json");
         if (!text) return std::nullopt;
+        FirstUse().Note("file", std::string(file) + ".json");
         documents_.emplace(file, Document::Parse(std::string(file) + ".json", *text));
     }
     const Document& document = *documents_.find(file)->second;
@@ -89,6 +91,7 @@ std::shared_ptr<void> AssetStore::LoadShared(Class wanted, const Source& source)
 
     const std::pair key(&source.Value(), &actual.type());
     if (!instances_.contains(key)) {
+        if (FirstUse().watching) FirstUse().Note("asset", source.Location());
         std::shared_ptr<void> made = actual.create();
         Enter(source, source, [&] { LoadValue(actual.type(), made.get(), source); });
         instances_[key] = std::move(made);

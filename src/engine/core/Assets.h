@@ -54,6 +54,16 @@ public:
         return std::static_pointer_cast<T>(LoadShared(ClassOf<T>(), named ? Open(source) : source));
     }
 
+    /// Every asset of exactly this class made so far, in no particular order.
+    template <class T>
+    std::vector<std::shared_ptr<T>> Loaded() const {
+        std::vector<std::shared_ptr<T>> found;
+        for (const auto& [key, instance] : instances_) {
+            if (key.second == &TypeOf<T>()) found.push_back(std::static_pointer_cast<T>(instance));
+        }
+        return found;
+    }
+
     /// Lets an asset say `"class": name`.
     template <class T>
     void RegisterClass(std::string name) {

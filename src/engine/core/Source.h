@@ -45,10 +45,10 @@ public:
 
     /// Throws "<file>: <path>: expected <expected>".
     [[noreturn]] void Expected(std::string_view expected) const;
-
-private:
+    /// "<file>: <path>", as errors name it.
     std::string Location() const;
 
+private:
     const Document* document_;
     const Json* value_;
 };

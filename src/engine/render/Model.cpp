@@ -5,6 +5,7 @@
 
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Fields.h"
+#include "engine/core/FirstUse.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Shape.h"
 
@@ -22,9 +23,9 @@ namespace {
 
 constexpr int kMostCopies = 256;
 constexpr std::size_t kMostShapes = 20000;
-constexpr std::string_view kPartKeys[] = {"shape",  "model", "parts",   "at",   "turn", "scale",   "color", "glow",
-                                          "bone",   "fine",  "palette", "row",  "ring", "mirror",  "top",   "colors",
-                                          "points", "from",  "stripes", "bands", "to"};
+constexpr std::string_view kPartKeys[] = {"shape", "model",  "parts",  "at",      "turn",    "scale", "color",
+                                          "glow",  "bone",   "fine",   "palette", "row",     "ring",  "mirror",
+                                          "top",   "colors", "points", "from",    "stripes", "bands", "to"};
 
 /// What a group hands down to its parts.
 struct PartContext {
@@ -211,7 +212,12 @@ Model& Model::operator=(const Model&) = default;
 void Model::LoadFrom(const Source& source) {
     shapes_.clear();
     meshes_ = {};
+    source_ = source;
     ReadPart(source, {}, shapes_);
+}
+
+void Model::Prepare(int details) const {
+    for (int detail = 0; detail < std::min(details, kDetailCount); ++detail) GetMesh(detail);
 }
 
 const std::shared_ptr<Mesh>& Model::GetMesh(int detail) const {
@@ -220,6 +226,8 @@ const std::shared_ptr<Mesh>& Model::GetMesh(int detail) const {
     std::shared_ptr<Mesh>& mesh = meshes_[detail];
     if (mesh) return mesh;
 
+    if (FirstUse().watching)
+        FirstUse().Note("mesh", fmt::format("{} at detail {}", source_ ? source_->Location() : "", detail));
     mesh = std::make_shared<Mesh>();
     for (const PlacedShape& placed : shapes_) {
         if (placed.fine && detail == kDetailCount - 1) continue;

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/core/Source.h"
 #include "engine/core/Type.h"
 #include "engine/render/Mesh.h"
 
@@ -68,8 +70,11 @@ public:
 
     /// Detail 0 is the full mesh; higher is coarser, for far away.
     const std::shared_ptr<Mesh>& GetMesh(int detail = 0) const;
+    /// Builds the meshes of the first `details` now, so that none is built while it is being shown.
+    void Prepare(int details = kDetailCount) const;
 
 private:
+    std::optional<Source> source_;  // where it was read, for the log of first use
     std::vector<PlacedShape> shapes_;
     mutable std::array<std::shared_ptr<Mesh>, kDetailCount> meshes_;
 };

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/Document.h"
+#include "engine/core/FirstUse.h"
 #include "engine/scene/NodeLoader.h"
 
 namespace engine {
@@ -30,7 +31,10 @@ void Template::LoadFrom(const Source& source) {
     if (source.IsNull()) return;
     const Source content = source.IsString() ? Assets().Open(source) : source;
     Ref<Node>& root = Shared<LoadedTemplates>().roots[&content.Value()];
-    if (!root) root = NodeLoader::LoadTemplate(source);
+    if (!root) {
+        if (FirstUse().watching) FirstUse().Note("template", content.Location());
+        root = NodeLoader::LoadTemplate(source);
+    }
     root_ = root;
 }
 

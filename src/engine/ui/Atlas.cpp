@@ -132,9 +132,8 @@ AtlasRegion Atlas::Keep(AtlasSlot& slot, FunctionRef<Bitmap()> paint) {
         shelves_[slot.shelf].lastFrame = frame_;
         return slot.region;
     }
-    Bitmap bitmap = paint();
-    if (bitmap.pixels.empty()) bitmap = {1, 1, {0}};
-    Bitmap padded = WithRepeatedEdge(bitmap);
+    Bitmap padded = Painting(slot, paint);
+    const int width = padded.width - 2, height = padded.height - 2;
     std::uint32_t index = Place(padded.width, padded.height);
     if (index == kNoShelf) {
         Reset();
@@ -146,8 +145,34 @@ AtlasRegion Atlas::Keep(AtlasSlot& slot, FunctionRef<Bitmap()> paint) {
     const int x = std::exchange(shelf.used, shelf.used + padded.width), y = shelf.y;
     uploads_.push_back({x, y, std::move(padded)});
     const Vec2 size(kWidth, kHeight);
-    slot = {{Vec2(x + 1, y + 1 + bitmap.height) / size, Vec2(x + 1 + bitmap.width, y + 1) / size}, index, shelf.stamp};
+    slot.region = {Vec2(x + 1, y + 1 + height) / size, Vec2(x + 1 + width, y + 1) / size};
+    slot.shelf = index;
+    slot.stamp = shelf.stamp;
     return slot.region;
+}
+
+Bitmap Atlas::Painting(AtlasSlot& slot, FunctionRef<Bitmap()> paint) {
+    if (const auto found = kept_.find(slot.kept); found != kept_.end()) {
+        found->second.lastFrame = frame_;
+        return found->second.padded;
+    }
+    Bitmap bitmap = paint();
+    if (bitmap.pixels.empty()) bitmap = {1, 1, {0}};
+    Bitmap padded = WithRepeatedEdge(bitmap);
+    if (bitmap.width * bitmap.height < kKeptArea) return padded;
+
+    const std::size_t bytes = padded.pixels.size() * sizeof(std::uint32_t);
+    while (!kept_.empty() && keptBytes_ + bytes > keptBytes) {
+        const auto oldest =
+            std::ranges::min_element(kept_, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        keptBytes_ -= oldest->second.padded.pixels.size() * sizeof(std::uint32_t);
+        kept_.erase(oldest);
+    }
+    if (bytes > keptBytes) return padded;
+    slot.kept = ++keptCount_;
+    kept_[slot.kept] = {padded, frame_};
+    keptBytes_ += bytes;
+    return padded;
 }
 
 AtlasRegion Atlas::White() {

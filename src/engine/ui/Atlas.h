@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/FunctionRef.h"
@@ -25,6 +26,7 @@ struct AtlasSlot {
     AtlasRegion region;
     std::uint32_t shelf = 0;
     std::uint32_t stamp = 0;  // 0: never painted
+    std::uint32_t kept = 0;   // its painting, set aside by the atlas; 0: none
 };
 
 /// One of the few sizes at which pictures are painted. None is shown much smaller than it was painted, so plain
@@ -43,9 +45,14 @@ struct SizeBucket {
 /// itself: the renderer takes the uploads. Pictures are packed on shelves; when it fills up, it clears the shelves
 /// that the frame being emitted has not used, longest unused first, and the pictures on them are painted again when
 /// next shown. Only when the frame's own pictures fill it does it start again, and the frame is emitted once more.
+/// The large pictures, which take long to paint, are also set aside as painted, up to a bound, so that one that comes
+/// back after its shelf was cleared is only sent again.
 class Atlas {
 public:
     static constexpr int kWidth = 1024, kHeight = 2048;
+    static constexpr int kKeptArea = 128 * 128;  // pixels: a picture this large is set aside
+
+    std::size_t keptBytes = 16u << 20;  // of pictures set aside, the least lately shown going first
 
     struct Upload {
         int x, y;  // row 0 of the bitmap goes to texture row y
@@ -74,7 +81,15 @@ private:
         std::uint64_t lastFrame = 0;  // the last frame that showed a picture on it
     };
 
+    struct Kept {
+        Bitmap padded;
+        std::uint64_t lastFrame = 0;
+    };
+
     static constexpr std::uint32_t kNoShelf = ~0u;
+
+    /// The painting for the slot: the one set aside, or a new one, which is set aside when it is large.
+    Bitmap Painting(AtlasSlot& slot, FunctionRef<Bitmap()> paint);
 
     std::uint32_t Place(int width, int height);
     std::uint32_t Clear(std::uint32_t shelf, int height);
@@ -86,6 +101,9 @@ private:
     std::vector<Shelf> shelves_;
     std::vector<Upload> uploads_;
     AtlasSlot white_;
+    std::unordered_map<std::uint32_t, Kept> kept_;
+    std::size_t keptBytes_ = 0;
+    std::uint32_t keptCount_ = 0;
 };
 
 Atlas& SharedAtlas();

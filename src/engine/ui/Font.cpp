@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Fields.h"
+#include "engine/core/FirstUse.h"
 #include "engine/core/Services.h"
 #include "engine/ui/Typeface.h"
 
@@ -119,13 +120,15 @@ private:
     std::optional<std::size_t> lastSpace_;  // in the line being set
 };
 
-const Font::Glyph::Image& GlyphImage(Font::Glyph& glyph, SizeBucket bucket, float outline) {
+/// `text` is the one it is shown in, for the log of first use.
+const Font::Glyph::Image& GlyphImage(Font::Glyph& glyph, SizeBucket bucket, float outline, std::string_view text) {
     const int outlineKey = ToInt(outline * 100 + 0.5f);
     auto image = std::ranges::find_if(
         glyph.images, [&](const auto& other) { return other.bucket == bucket.index && other.outline == outlineKey; });
     if (image == glyph.images.end()) image = glyph.images.insert(image, {bucket.index, outlineKey});
     SharedAtlas().Keep(image->slot, [&] {
         const float em = bucket.Pixels(), radius = outlineKey * em / 100;
+        if (FirstUse().watching) FirstUse().Note("glyph", fmt::format("of \"{}\" at {} pixels", text, bucket.Pixels()));
         const auto [raster, offset] = glyph.face->Paint(glyph.index, bucket.Pixels(), ToInt(radius) + 2);
         image->box = {offset.x / em, offset.y / em, raster.width / em, raster.height / em};
         return radius > 0 ? raster.Grown(radius).ToBitmap() : raster.ToBitmap();
@@ -178,7 +181,7 @@ void EmitText(DrawList& list, std::string_view text, const TextStyle& style, con
             if (!placed.glyph->face) continue;
             const bool colored = placed.glyph->face->IsColored();
             if (colored && !isFace) continue;
-            const auto& image = GlyphImage(*placed.glyph, bucket, isFace ? 0 : Clamp01(style.outline));
+            const auto& image = GlyphImage(*placed.glyph, bucket, isFace ? 0 : Clamp01(style.outline), text);
             const Vec2 low = top + (set.Pen(placed, align) + image.box.Min() - Vec2(0, drop)) * style.size;
             const Vec2 high = low + image.box.Size() * style.size;
             const auto corner = [&](float x, float y) { return Vec3(placement.transform * Vec4(x, y, 0, 1)); };

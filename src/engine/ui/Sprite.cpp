@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Fields.h"
+#include "engine/core/FirstUse.h"
 #include "engine/ui/SpriteLayer.h"
 
 namespace engine {
@@ -51,6 +52,7 @@ bool Sprite::IsShortForm(std::string_view text) {
 
 void Sprite::LoadFrom(const Source& source) {
     std::vector<SpriteLayer> layers;
+    source_ = source;
     if (source.IsString()) {
         layers.push_back({.kind = SpriteLayer::Kind::Text, .box = {0, 0, size.x, size.y}, .text = source.String()});
     } else {
@@ -65,8 +67,14 @@ AtlasRegion Sprite::Region(float pixelHeight) const {
     const SizeBucket bucket = SizeBucket::For(pixelHeight, limit, 2);
     return SharedAtlas().Keep(painted_[bucket.index], [&] {
         const int width = ToInt(std::clamp(bucket.Pixels() * aspect + 0.5f, 1.f, kLargestSpriteSide));
+        if (FirstUse().watching) FirstUse().Note("picture", fmt::format("{} at {} pixels", Name(), bucket.Pixels()));
         return Paint(width, bucket.Pixels()).ToBitmap();
     });
+}
+
+std::string Sprite::Name() const {
+    if (!source_) return "a sprite made in code";
+    return source_->IsString() ? source_->String() : source_->Location();
 }
 
 Raster Sprite::Paint(int width, int height) const {

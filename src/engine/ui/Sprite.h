@@ -2,8 +2,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "engine/core/Source.h"
 #include "engine/core/Type.h"
 #include "engine/ui/Atlas.h"
 
@@ -51,6 +54,9 @@ public:
     Raster Paint(int width, int height) const;
 
 private:
+    std::string Name() const;
+
+    std::optional<Source> source_;  // where it was read, for the log of first use
     std::shared_ptr<const std::vector<SpriteLayer>> layers_;
     mutable std::array<AtlasSlot, SizeBucket::kCount> painted_;
 };

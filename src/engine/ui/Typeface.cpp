@@ -6,6 +6,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Files.h"
+#include "engine/core/FirstUse.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -58,6 +59,7 @@ Typeface::~Typeface() {
 
 void Typeface::Open() {
     opened_ = true;
+    FirstUse().Note("font", fileName_);
     const auto path = FindFontFile(fileName_);
     if (!path || FT_Init_FreeType(&library_) || FT_New_Face(library_, path->c_str(), 0, &face_)) {
         face_ = nullptr;

@@ -25,7 +25,8 @@ float TurnAboutUp(engine::Vec3 from, engine::Vec3 to) {
 }
 
 CollectItemGroup::GroupType SelectedPickupGroup() {
-    const auto* item = StoreManager::instance ? StoreManager::instance->GetSelectedItem<CollectableItemData>() : nullptr;
+    const auto* item =
+        StoreManager::instance ? StoreManager::instance->GetSelectedItem<CollectableItemData>() : nullptr;
     return item ? item->type : CollectItemGroup::GroupType{};
 }
 
@@ -87,6 +88,12 @@ float RuntimeLevelCreator::CreateStage(const std::string& stageID) {
         stage.OpenStageGroup(SelectedPickupGroup());
     }
     return stage.GetLength();
+}
+
+std::vector<std::string> RuntimeLevelCreator::StageIDs() const {
+    std::vector<std::string> ids;
+    for (const StageNameSaver::StageInfo& info : _stageIdTable->stageInfos) ids.push_back(info.id);
+    return ids;
 }
 
 engine::Template RuntimeLevelCreator::FindPart(const std::string& stageID) const {

@@ -35,6 +35,8 @@ public:
     Level& CreateLevel(const LevelData& levelData, Purpose purpose = Purpose::Play);
     /// Throws LoadError for an id without a template.
     engine::Template FindPart(const std::string& stageID) const;
+    /// Every stage id that a level may name.
+    std::vector<std::string> StageIDs() const;
     /// The level's total climb.
     float CalculateLevelHeight() const;
     void ChangedOpenedGroupOnRuntime(CollectItemGroup::GroupType selectedGroupType);

@@ -65,6 +65,7 @@ TEST(Atlas, ClearsTheShelvesUnusedLongestWhenFullAndKeepsWhatTheFrameShows) {
     test::TestApp app;
     Atlas& atlas = SharedAtlas();
     atlas.Reset();
+    atlas.keptBytes = 0;  // so that a cleared picture is painted again
     const auto tall = [] { return Blank(Atlas::kWidth - 2, Atlas::kHeight / 4); };
     const auto flat = [] { return Blank(Atlas::kWidth / 2, 20); };
     AtlasSlot old, shown, recent, small, newcomer;
@@ -102,6 +103,7 @@ TEST(Atlas, ClearsTheCheapestOfThePicturesUnseenForAWhile) {
     test::TestApp app;
     Atlas& atlas = SharedAtlas();
     atlas.Reset();
+    atlas.keptBytes = 0;
     const auto picture = [](int width) { return [width] { return Blank(width, Atlas::kHeight / 5); }; };
     AtlasSlot large, small, shown[2], newcomer;
     atlas.Keep(large, picture(Atlas::kWidth - 2));
@@ -120,6 +122,55 @@ TEST(Atlas, ClearsTheCheapestOfThePicturesUnseenForAWhile) {
     atlas.Keep(large, counted);
     EXPECT_EQ(repainted, 0) << "the larger picture is dearer to paint again";
     EXPECT_EQ(atlas.Generation(), generation);
+    atlas.TakeUploads();
+}
+
+TEST(Atlas, SetsLargePicturesAsideSoThatOneWhoseShelfWasClearedIsOnlySentAgain) {
+    test::TestApp app;
+    Atlas& atlas = SharedAtlas();
+    const int side = ToInt(std::sqrt(static_cast<float>(Atlas::kKeptArea)));
+    const auto square = [](int width) { return [width] { return Blank(width, width); }; };
+    AtlasSlot large, small;
+    atlas.Keep(large, square(side));
+    atlas.Keep(small, square(side - 1));
+    atlas.TakeUploads();
+    atlas.Reset();
+
+    int painted = 0;
+    const auto counted = [&](int width) {
+        return [&, width] {
+            ++painted;
+            return Blank(width, width);
+        };
+    };
+    atlas.Keep(large, counted(side));
+    EXPECT_EQ(painted, 0);
+    atlas.Keep(small, counted(side - 1));
+    EXPECT_EQ(painted, 1) << "a small picture is cheap to paint again";
+    EXPECT_EQ(atlas.TakeUploads().size(), 2u);
+}
+
+TEST(Atlas, KeepsAsideNoMoreThanItsBoundAndLetsTheLeastLatelyShownGo) {
+    test::TestApp app;
+    Atlas& atlas = SharedAtlas();
+    const int side = 256;
+    const std::size_t bytes = (side + 2) * (side + 2) * sizeof(std::uint32_t);
+    atlas.keptBytes = bytes * 3;
+    std::vector<AtlasSlot> slots(4);
+    for (AtlasSlot& slot : slots) {
+        atlas.Keep(slot, [&] { return Blank(side, side); });
+        atlas.TakeUploads();
+    }
+    atlas.Reset();
+
+    std::vector<int> painted;
+    for (std::size_t i = slots.size(); i-- > 0;) {
+        atlas.Keep(slots[i], [&] {
+            painted.push_back(static_cast<int>(i));
+            return Blank(side, side);
+        });
+    }
+    EXPECT_THAT(painted, ::testing::ElementsAre(0)) << "the first was shown least lately, and no room was left for it";
     atlas.TakeUploads();
 }
 

@@ -110,6 +110,7 @@ void UIManager::LoadingPanel_OnLoadingFinished(bool extended) {
     for (const auto& panel : allPanels) panel->Initialize(*gameManager);
     gameManager->InitializeAfterLoading();
     storePanel->PostInitialize();
+    loadingPanel->FinishLoading();
 }
 
 }  // namespace game
