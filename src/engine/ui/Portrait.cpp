@@ -49,12 +49,15 @@ public:
 
     Vec2 Size() const { return size_; }
 
-    void Fill(const PortraitVertex& a, const PortraitVertex& b, const PortraitVertex& c) {
+    /// Fills the triangle's samples in the rows from `fromRow` to `endRow`.
+    void Fill(const PortraitVertex& a, const PortraitVertex& b, const PortraitVertex& c, int fromRow, int endRow) {
         const Vec3 ab = b.position - a.position, ac = c.position - a.position;
         const float area = ab.x * ac.y - ab.y * ac.x;
         if (area > -1e-6f) return;  // seen from behind
-        const glm::ivec2 first = glm::max(Vec2(glm::min(a.position, glm::min(b.position, c.position))), 0.f);
-        const glm::ivec2 last = glm::min(Vec2(glm::max(a.position, glm::max(b.position, c.position))), Size() - 1.f);
+        glm::ivec2 first = glm::max(Vec2(glm::min(a.position, glm::min(b.position, c.position))), 0.f);
+        glm::ivec2 last = glm::min(Vec2(glm::max(a.position, glm::max(b.position, c.position))), Size() - 1.f);
+        first.y = std::max(first.y, fromRow);
+        last.y = std::min(last.y, endRow - 1);
         const float uStep = ac.y / area, vStep = -ab.y / area;
         for (int y = first.y; y <= last.y; ++y) {
             const float dx = first.x + 0.5f - a.position.x, dy = y + 0.5f - a.position.y;
@@ -115,9 +118,16 @@ Raster PaintPortrait(const Mesh& mesh, Vec3 turn, Vec2 crop, Vec2 room) {
         vertices.push_back({FacingViewer(rotation, vertex.position), LitForPortrait(vertex, rotation)});
     }
     FitPortrait(vertices, crop, samples.Size());
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        samples.Fill(vertices[mesh.indices[i]], vertices[mesh.indices[i + 1]], vertices[mesh.indices[i + 2]]);
-    }
+    // Each band goes through the triangles in the same order, so a sample that two triangles share at one depth
+    // keeps the same one.
+    const int rows = static_cast<int>(samples.Size().y);
+    const long rowWork = static_cast<long>(samples.Size().x) * 4;  // a sample is met by a few triangles
+    PaintInBands(0, rows, rowWork, [&](int fromRow, int endRow) {
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            samples.Fill(vertices[mesh.indices[i]], vertices[mesh.indices[i + 1]], vertices[mesh.indices[i + 2]],
+                         fromRow, endRow);
+        }
+    });
     return samples.Averaged();
 }
 

@@ -1,6 +1,8 @@
 #include "engine/ui/Raster.h"
 
 #include <algorithm>
+#include <future>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -87,6 +89,21 @@ Bitmap Raster::ToBitmap() const {
         }
     }
     return bitmap;
+}
+
+void PaintInBands(int first, int end, long rowWork, const std::function<void(int, int)>& paintRows) {
+    constexpr long kWorkPerBand = 200'000;  // about a millisecond
+    const long rows = std::max(end - first, 0);
+    const long cores = std::clamp(static_cast<long>(std::thread::hardware_concurrency()), 1L, 8L);
+    const int bands = static_cast<int>(std::clamp(rows * rowWork / kWorkPerBand, 1L, cores));
+    if (bands == 1) return paintRows(first, end);
+    const auto bandStart = [&](int band) { return first + static_cast<int>(rows * band / bands); };
+    std::vector<std::future<void>> others;
+    for (int band = 1; band < bands; ++band) {
+        others.push_back(std::async(std::launch::async, paintRows, bandStart(band), bandStart(band + 1)));
+    }
+    paintRows(first, bandStart(1));
+    for (std::future<void>& other : others) other.get();
 }
 
 }  // namespace engine

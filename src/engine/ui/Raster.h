@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/ui/Atlas.h"
@@ -27,6 +28,12 @@ struct Raster {
     Raster Grown(float radius) const;
     Bitmap ToBitmap() const;
 };
+
+/// Paints the rows from `first` to `end` through `paintRows(from, end)`, in bands on threads of their own when the work
+/// is worth a thread: a large shape or portrait takes tens of milliseconds on one core. Each band must write only its
+/// own rows and work each of them out as one pass would, so that the picture is the same. `rowWork` is a row's cost, in
+/// about a pixel's steps.
+void PaintInBands(int first, int end, long rowWork, const std::function<void(int, int)>& paintRows);
 
 inline Vec4 Premultiply(Color color) { return Vec4(Vec3(color.r, color.g, color.b) * color.a, color.a); }
 inline Vec4 Over(Vec4 top, Vec4 bottom) { return top + bottom * (1 - top.a); }

@@ -80,19 +80,23 @@ void PaintShape(const SpriteLayer& layer, const glm::mat3& place, Vec2 scale, Ra
         const float share = Clamp01(0.5f - distance / softness);
         return layer.blur > 0 ? share * share * (3 - 2 * share) : share;
     };
-    for (int y = first.y; y < end.y; ++y) {
-        for (int x = first.x; x < end.x; ++x) {
-            const Vec2 point = toShape * Vec3((Vec2(x, y) + 0.5f) / scale, 1);
-            const float distance = DistanceToShape(layer, point);
-            if (distance > reach) {
-                // The pixels that follow are as empty; an ellipse's distance is too rough to rely on for that.
-                if (layer.kind != LayerKind::Ellipse) x += static_cast<int>((distance - reach) * scale.x);
-                continue;
+    const auto paintRows = [&](int fromRow, int endRow) {
+        for (int y = fromRow; y < endRow; ++y) {
+            for (int x = first.x; x < end.x; ++x) {
+                const Vec2 point = toShape * Vec3((Vec2(x, y) + 0.5f) / scale, 1);
+                const float distance = DistanceToShape(layer, point);
+                if (distance > reach) {
+                    // The pixels that follow are as empty; an ellipse's distance is too rough to rely on for that.
+                    if (layer.kind != LayerKind::Ellipse) x += static_cast<int>((distance - reach) * scale.x);
+                    continue;
+                }
+                const float body = coverage(distance), rim = coverage(distance - layer.stroke) - body;
+                BlendLayer(layer, LayerFill(layer, point) * body + strokeColor * rim, target.At(x, y));
             }
-            const float body = coverage(distance), rim = coverage(distance - layer.stroke) - body;
-            BlendLayer(layer, LayerFill(layer, point) * body + strokeColor * rim, target.At(x, y));
         }
-    }
+    };
+    PaintInBands(first.y, end.y, static_cast<long>(std::max(end.x - first.x, 0)) * (layer.points.size() + 1),
+                 paintRows);
 }
 
 Raster PaintSubject(const SpriteLayer& layer, Vec2 room) {
