@@ -41,7 +41,7 @@ std::optional<Source> AssetStore::TryOpen(std::string_view name) {
     if (!documents_.contains(file)) {
         const auto text = ReadText(std::string(file) + ".json");
         if (!text) return std::nullopt;
-        FirstUse().Note("file", std::string(file) + ".json");
+        FirstUse().Note("file", "{}.json", file);
         documents_.emplace(file, Document::Parse(std::string(file) + ".json", *text));
     }
     const Document& document = *documents_.find(file)->second;
@@ -91,7 +91,7 @@ std::shared_ptr<void> AssetStore::LoadShared(Class wanted, const Source& source)
 
     const std::pair key(&source.Value(), &actual.type());
     if (!instances_.contains(key)) {
-        if (FirstUse().watching) FirstUse().Note("asset", source.Location());
+        FirstUse().Note("asset", "{}", source.Location());
         std::shared_ptr<void> made = actual.create();
         Enter(source, source, [&] { LoadValue(actual.type(), made.get(), source); });
         instances_[key] = std::move(made);

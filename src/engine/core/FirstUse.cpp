@@ -4,10 +4,9 @@
 
 namespace engine {
 
-void FirstUseLog::Note(std::string_view kind, std::string_view what) {
-    if (!watching) return;
-    entries.push_back({std::string(kind), std::string(what)});
+void FirstUseLog::Keep(std::string_view kind, std::string what) {
     if (logged) log::Info("First use after loading: {} {}", kind, what);
+    entries.push_back({std::string(kind), std::move(what)});
 }
 
 }  // namespace engine

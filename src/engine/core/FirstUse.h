@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +26,15 @@ public:
     bool logged = false;  // also write each entry to the log, as --debug does
     std::vector<Entry> entries;
 
-    /// Called by whatever does first-use work, every time it does it; kept only while watching.
-    void Note(std::string_view kind, std::string_view what);
+    /// Called by whatever does first-use work, every time it does it; kept only while watching, and only then is
+    /// `what` formatted, so that a call costs nothing on the frame's path otherwise.
+    template <class... Args>
+    void Note(std::string_view kind, fmt::format_string<Args...> what, Args&&... args) {
+        if (watching) Keep(kind, fmt::format(what, std::forward<Args>(args)...));
+    }
+
+private:
+    void Keep(std::string_view kind, std::string what);
 };
 
 inline FirstUseLog& FirstUse() { return Shared<FirstUseLog>(); }

@@ -23,7 +23,7 @@ void DrawStates::Enter(std::uint32_t layout) {
     state.depthTest = glIsEnabled(GL_DEPTH_TEST);
     state.cull = glIsEnabled(GL_CULL_FACE);
     state.scissor = glIsEnabled(GL_SCISSOR_TEST);
-    if (seen_.insert(state).second) FirstUse().Note("program state", Describe(state));
+    if (seen_.insert(state).second) FirstUse().Note("program state", "{}", Describe(state));
 }
 
 void DrawStates::Forget(GLuint program) {

@@ -48,7 +48,7 @@ std::string ProgramName(std::string_view vertex, std::initializer_list<std::stri
 
 Program::Program(std::string_view vertex, std::initializer_list<std::string_view> fragment, std::string_view define)
     : name(ProgramName(vertex, fragment, define)), id_(glCreateProgram()) {
-    FirstUse().Note("program", name);
+    FirstUse().Note("program", "{}", name);
     SharedDrawStates().Name(id_, name);
     AttachShader(id_, GL_VERTEX_SHADER, {"frame.glsl", vertex}, define);
     AttachShader(id_, GL_FRAGMENT_SHADER, fragment, define);

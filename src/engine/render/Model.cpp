@@ -226,8 +226,7 @@ const std::shared_ptr<Mesh>& Model::GetMesh(int detail) const {
     std::shared_ptr<Mesh>& mesh = meshes_[detail];
     if (mesh) return mesh;
 
-    if (FirstUse().watching)
-        FirstUse().Note("mesh", fmt::format("{} at detail {}", source_ ? source_->Location() : "", detail));
+    FirstUse().Note("mesh", "{} at detail {}", source_ ? source_->Location() : "", detail);
     mesh = std::make_shared<Mesh>();
     for (const PlacedShape& placed : shapes_) {
         if (placed.fine && detail == kDetailCount - 1) continue;

@@ -32,7 +32,7 @@ void Template::LoadFrom(const Source& source) {
     const Source content = source.IsString() ? Assets().Open(source) : source;
     Ref<Node>& root = Shared<LoadedTemplates>().roots[&content.Value()];
     if (!root) {
-        if (FirstUse().watching) FirstUse().Note("template", content.Location());
+        FirstUse().Note("template", "{}", content.Location());
         root = NodeLoader::LoadTemplate(source);
     }
     root_ = root;

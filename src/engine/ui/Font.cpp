@@ -128,7 +128,7 @@ const Font::Glyph::Image& GlyphImage(Font::Glyph& glyph, SizeBucket bucket, floa
     if (image == glyph.images.end()) image = glyph.images.insert(image, {bucket.index, outlineKey});
     SharedAtlas().Keep(image->slot, [&] {
         const float em = bucket.Pixels(), radius = outlineKey * em / 100;
-        if (FirstUse().watching) FirstUse().Note("glyph", fmt::format("of \"{}\" at {} pixels", text, bucket.Pixels()));
+        FirstUse().Note("glyph", "of \"{}\" at {} pixels", text, bucket.Pixels());
         const auto [raster, offset] = glyph.face->Paint(glyph.index, bucket.Pixels(), ToInt(radius) + 2);
         image->box = {offset.x / em, offset.y / em, raster.width / em, raster.height / em};
         return radius > 0 ? raster.Grown(radius).ToBitmap() : raster.ToBitmap();

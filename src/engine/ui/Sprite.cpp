@@ -67,7 +67,7 @@ AtlasRegion Sprite::Region(float pixelHeight) const {
     const SizeBucket bucket = SizeBucket::For(pixelHeight, limit, 2);
     return SharedAtlas().Keep(painted_[bucket.index], [&] {
         const int width = ToInt(std::clamp(bucket.Pixels() * aspect + 0.5f, 1.f, kLargestSpriteSide));
-        if (FirstUse().watching) FirstUse().Note("picture", fmt::format("{} at {} pixels", Name(), bucket.Pixels()));
+        FirstUse().Note("picture", "{} at {} pixels", Name(), bucket.Pixels());
         return Paint(width, bucket.Pixels()).ToBitmap();
     });
 }

@@ -59,7 +59,7 @@ Typeface::~Typeface() {
 
 void Typeface::Open() {
     opened_ = true;
-    FirstUse().Note("font", fileName_);
+    FirstUse().Note("font", "{}", fileName_);
     const auto path = FindFontFile(fileName_);
     if (!path || FT_Init_FreeType(&library_) || FT_New_Face(library_, path->c_str(), 0, &face_)) {
         face_ = nullptr;
