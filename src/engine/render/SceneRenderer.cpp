@@ -56,7 +56,8 @@ public:
         // Until the loading screen is done, it hides the world; the world waits for its programs rather than have
         // a frame compile them, from the frame after the one that finished the warm-up.
         const bool showWorld = !toWindow || IsWarm() || FirstUse().watching;
-        if (toWindow) WarmUp(framebuffer, multisampled);
+        // The first frame shown is the loading screen as soon as it can be; the warm-up starts behind it.
+        if (toWindow && framesShown_++ > 0) WarmUp(framebuffer, multisampled);
         LastFrameStats() = {};  // the warm-up's draws cover no pixels, and do not count
         const Camera* camera = Camera::Main();
         Gather(camera);
@@ -150,6 +151,7 @@ private:
     GpuMesh speck_ = OverlayPainter::ListBuffers(context_);       // three vertices in one place
     std::vector<std::pair<bool, std::function<void()>>> warmUp_;  // in the world, and what to do
     std::size_t warmed_ = 0;
+    std::int64_t framesShown_ = 0;
     VisibleSet visible_;
     DrawList ui_;
     std::optional<RenderTarget> multisampled_, resolved_, between_[2];

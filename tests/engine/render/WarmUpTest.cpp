@@ -101,7 +101,7 @@ TEST_F(WarmUpTest, AfterTheWarmUpNoFrameCompilesOrMeetsANewState) {
 TEST_F(WarmUpTest, WorkLeftToAFrameIsLogged) {
     SpawnEveryKind();
     FirstUse().watching = true;
-    renderer_.DrawToWindow();  // its warm-up compiles the UI's plain program first, and the frame draws no world
+    renderer_.DrawToWindow();  // the first frame does no warm-up; it compiles the UI's program and draws no world
     const std::vector<std::string> firstFrame = DrawingWork();
     renderer_.Capture();  // captures do no warm-up, and draw into targets of their own
 
