@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Fields.h"
@@ -202,6 +203,14 @@ void ReadPart(const Source& part, PartContext context, std::vector<PlacedShape>&
     }
 }
 
+bool SameTriangles(const Mesh& one, const Mesh& other) {
+    const auto sameVertex = [](const Mesh::Vertex& a, const Mesh::Vertex& b) {
+        return a.position == b.position && a.normal == b.normal && a.color == b.color && a.bone == b.bone &&
+               a.glow == b.glow;
+    };
+    return one.indices == other.indices && std::ranges::equal(one.vertices, other.vertices, sameVertex);
+}
+
 }  // namespace
 
 Model::Model() = default;
@@ -228,17 +237,36 @@ const std::shared_ptr<Mesh>& Model::GetMesh(int detail) const {
 
     FirstUse().Note("mesh", "{} at detail {}", source_ ? source_->Location() : "", detail);
     mesh = std::make_shared<Mesh>();
+    // Every model's meshes are held at each detail for as long as the game runs, so they take the room they fill and
+    // no more: the pieces are made first, and counted.
+    std::vector<std::pair<Mesh, const PlacedShape*>> pieces;
+    std::size_t vertexCount = 0, indexCount = 0;
     for (const PlacedShape& placed : shapes_) {
         if (placed.fine && detail == kDetailCount - 1) continue;
         const float scale = std::cbrt(std::abs(glm::determinant(glm::mat3(placed.transform))));
-        Mesh piece = placed.shape.Tessellate(scale, kFineness[detail]);
+        Mesh& piece = pieces.emplace_back(placed.shape.Tessellate(scale, kFineness[detail]), &placed).first;
         for (Mesh::Vertex& vertex : piece.vertices) {
             vertex.bone = placed.bone ? 1 + static_cast<int>(*placed.bone) : 0;
             vertex.glow = static_cast<std::uint8_t>(Clamp01(placed.glow) * 255);
         }
-        mesh->Append(piece, placed.transform);
+        vertexCount += piece.vertices.size();
+        indexCount += piece.indices.size() / 3 * 3;
     }
+    mesh->vertices.reserve(vertexCount);
+    mesh->indices.reserve(indexCount);
+    for (const auto& [piece, placed] : pieces) mesh->Append(piece, placed->transform);
     mesh->Changed();
+    // A model whose shapes are all too plain to lose anything far away has one mesh for each of those details.
+    for (const std::shared_ptr<Mesh>& other : meshes_) {
+        if (other && other != mesh && SameTriangles(*other, *mesh)) {
+            mesh = other;
+            break;
+        }
+    }
+    // The shapes are needed for nothing else.
+    if (std::ranges::all_of(meshes_, [](const auto& built) { return built != nullptr; })) {
+        std::vector<PlacedShape>().swap(shapes_);
+    }
     return mesh;
 }
 

@@ -74,8 +74,8 @@ public:
     void Prepare(int details = kDetailCount) const;
 
 private:
-    std::optional<Source> source_;  // where it was read, for the log of first use
-    std::vector<PlacedShape> shapes_;
+    std::optional<Source> source_;             // where it was read, for the log of first use
+    mutable std::vector<PlacedShape> shapes_;  // let go once every detail is built
     mutable std::array<std::shared_ptr<Mesh>, kDetailCount> meshes_;
 };
 

@@ -2,6 +2,14 @@
 
 #include <deque>
 #include <functional>
+#include <set>
+#include <vector>
+
+#include "engine/scene/Template.h"
+
+namespace engine {
+class Model;
+}
 
 namespace game {
 
@@ -23,8 +31,11 @@ private:
     static constexpr double kForever = 1e30;
 
     void PrepareModels();
+    /// The models of the player's looks that nothing else draws.
+    std::set<const engine::Model*> ThePlayersLooks() const;
 
     std::deque<std::function<void()>> pieces_;
+    std::vector<engine::Template> read_;  // until the models are listed
 };
 
 }  // namespace game

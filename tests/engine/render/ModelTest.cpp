@@ -23,7 +23,9 @@ protected:
     static float Volume(const Mesh& mesh) {
         float volume = 0;
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-            const auto at = [&](int corner) { return mesh.vertices[mesh.indices[i + corner]].position - Vec3(3, 5, 7); };
+            const auto at = [&](int corner) {
+                return mesh.vertices[mesh.indices[i + corner]].position - Vec3(3, 5, 7);
+            };
             volume += glm::dot(at(0), glm::cross(at(1), at(2))) / 6;
         }
         return volume;
@@ -79,6 +81,34 @@ TEST_F(ModelTest, SmallAndFarThingsAreCoarser) {
     EXPECT_LT(MeshOf(ball, 2).indices.size() * 3, MeshOf(ball).indices.size());
     EXPECT_GT(MeshOf(ball, 1).bounds.Max().x, 9);
     EXPECT_LT(MeshOf(ball, 2).bounds.Max().x, 1);
+}
+
+TEST_F(ModelTest, EachDetailHoldsJustItsTrianglesAndPlainOnesShareAMesh) {
+    const char* round = R"({"parts": [{"shape": "sphere", "size": 2}, {"shape": "box", "at": [3, 0, 0], "row": [5,
+                            [0, 1, 0]]}, {"shape": "torus", "size": [2, 0.5, 2], "at": [0, 3, 0], "fine": true}]})";
+    const char* plain = R"({"parts": [{"shape": "box", "size": 2}, {"shape": "box", "at": [3, 0, 0], "ring": 7}]})";
+    for (const char* json : {round, plain}) {
+        std::array<Mesh, Model::kDetailCount> alone;
+        for (int detail = 0; detail < Model::kDetailCount; ++detail) alone[detail] = MeshOf(json, detail);
+        // The details asked for out of order, from one model, as a far thing comes nearer.
+        const std::string name = fmt::format("model{}", ++count_);
+        Assets().Define(name, json);
+        const auto model = Assets().Load<Model>(name);
+        const std::array<int, Model::kDetailCount> order{2, 0, 1};
+        for (int detail : order) {
+            const Mesh& mesh = *model->GetMesh(detail);
+            EXPECT_EQ(mesh.vertices.capacity(), mesh.vertices.size()) << json << " at detail " << detail;
+            EXPECT_EQ(mesh.indices.capacity(), mesh.indices.size()) << json << " at detail " << detail;
+            EXPECT_EQ(mesh.indices, alone[detail].indices) << json << " at detail " << detail;
+            ASSERT_EQ(mesh.vertices.size(), alone[detail].vertices.size()) << json << " at detail " << detail;
+            for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+                ASSERT_EQ(mesh.vertices[i].position, alone[detail].vertices[i].position);
+                ASSERT_EQ(mesh.vertices[i].normal, alone[detail].vertices[i].normal);
+            }
+        }
+        const bool shared = model->GetMesh(0) == model->GetMesh(1) && model->GetMesh(1) == model->GetMesh(2);
+        EXPECT_EQ(shared, json == plain) << json;
+    }
 }
 
 TEST_F(ModelTest, FaultsNameTheirPlace) {

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 #include "engine/core/FirstUse.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Model.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/App.h"
+#include "engine/scene/Scene.h"
 #include "game/GameFixture.h"
+#include "game/player/VisualController.h"
 
 namespace game {
 namespace {
@@ -51,6 +60,36 @@ TEST_F(WarmupTest, LevelsAndTheirScreensReadAndBuildNothingForTheFirstTime) {
 
     EXPECT_GT(choices, 0) << "no choice door was entered, so the pickups of another character were never needed";
     EXPECT_THAT(Logged(), ::testing::IsEmpty());
+}
+
+TEST_F(WarmupTest, InAWindowEveryModelIsBuiltAtEachDetailButThePlayersLooks) {
+    // Stands for a window: with something drawn each frame, far things ask for the coarser meshes too.
+    const engine::Object window;
+    engine::App::Current().OnDraw.Subscribe(&window, [] {});
+    Boot();
+
+    std::set<const engine::Model*> looks, elsewhere;
+    std::set<const engine::MeshRenderer*> wearing;
+    for (const auto& [character, set] : Visuals().characterSets) {
+        for (const auto& renderer : set->GetAllInChildren<engine::MeshRenderer>(engine::Search::All)) {
+            wearing.insert(renderer.Get());
+            looks.insert(renderer->model.get());
+        }
+    }
+    for (const auto& renderer : engine::CurrentScene().FindAll<engine::MeshRenderer>(engine::Search::All)) {
+        if (!wearing.contains(renderer.Get())) elsewhere.insert(renderer->model.get());
+    }
+    std::set<const engine::Model*> expected;
+    std::ranges::set_difference(looks, elsewhere, std::inserter(expected, expected.end()));
+    ASSERT_GT(expected.size(), 10u);
+
+    std::set<const engine::Model*> builtLate;
+    for (const std::shared_ptr<engine::Model>& model : engine::Assets().Loaded<engine::Model>()) {
+        const std::size_t before = engine::FirstUse().entries.size();
+        model->Prepare();
+        if (engine::FirstUse().entries.size() > before) builtLate.insert(model.get());
+    }
+    EXPECT_EQ(builtLate, expected);
 }
 
 }  // namespace
