@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Services.h"
+#include "engine/core/Workers.h"
 
 namespace engine {
 namespace {
@@ -159,8 +160,15 @@ Bitmap Atlas::Painting(AtlasSlot& slot, FunctionRef<Bitmap()> paint) {
     Bitmap bitmap = paint();
     if (bitmap.pixels.empty()) bitmap = {1, 1, {0}};
     Bitmap padded = WithRepeatedEdge(bitmap);
-    if (bitmap.width * bitmap.height < kKeptArea) return padded;
+    if (bitmap.width * bitmap.height < kKeptArea || padded.pixels.size() * sizeof(std::uint32_t) > keptBytes) {
+        return padded;
+    }
+    slot.kept = ++keptCount_;
+    SetAside(slot.kept, padded);
+    return padded;
+}
 
+void Atlas::SetAside(std::uint32_t kept, Bitmap padded) {
     const std::size_t bytes = padded.pixels.size() * sizeof(std::uint32_t);
     while (!kept_.empty() && keptBytes_ + bytes > keptBytes) {
         const auto oldest =
@@ -168,11 +176,57 @@ Bitmap Atlas::Painting(AtlasSlot& slot, FunctionRef<Bitmap()> paint) {
         keptBytes_ -= oldest->second.padded.pixels.size() * sizeof(std::uint32_t);
         kept_.erase(oldest);
     }
-    if (bytes > keptBytes) return padded;
-    slot.kept = ++keptCount_;
-    kept_[slot.kept] = {padded, frame_};
+    kept_[kept] = {std::move(padded), frame_};
     keptBytes_ += bytes;
-    return padded;
+}
+
+bool Atlas::Holds(const AtlasSlot& slot) const {
+    const bool placed = slot.stamp != 0 && slot.shelf < shelves_.size() && shelves_[slot.shelf].stamp == slot.stamp;
+    return placed || kept_.contains(slot.kept);
+}
+
+void Atlas::PaintAhead(AtlasSlot& slot, std::function<Bitmap()> paint) {
+    if (Holds(slot) || IsPaintingAhead(slot)) return;
+    slot.kept = ++keptCount_;
+    ahead_.insert(slot.kept);
+    BackgroundWork().Post([finished = finished_, kept = slot.kept, paint = std::move(paint)] {
+        Bitmap bitmap;
+        try {
+            bitmap = paint();
+        } catch (...) {
+            // Shown blank, rather than leaving its owner waiting for it.
+        }
+        if (bitmap.pixels.empty()) bitmap = {1, 1, {0}};
+        Bitmap padded = WithRepeatedEdge(bitmap);
+        const std::scoped_lock lock(finished->mutex);
+        finished->paintings.emplace_back(kept, std::move(padded));
+        finished->done.notify_all();
+    });
+}
+
+void Atlas::TakeFinished() {
+    std::vector<std::pair<std::uint32_t, Bitmap>> paintings;
+    {
+        const std::scoped_lock lock(finished_->mutex);
+        paintings.swap(finished_->paintings);
+    }
+    // Set aside even past the bound: its owner is showing a stand-in until it comes.
+    for (auto& [kept, padded] : paintings) {
+        ahead_.erase(kept);
+        SetAside(kept, std::move(padded));
+    }
+}
+
+bool Atlas::Settle() {
+    const bool any = !ahead_.empty();
+    while (!ahead_.empty()) {
+        {
+            std::unique_lock lock(finished_->mutex);
+            finished_->done.wait(lock, [&] { return !finished_->paintings.empty(); });
+        }
+        TakeFinished();
+    }
+    return any;
 }
 
 AtlasRegion Atlas::White() {
@@ -180,6 +234,7 @@ AtlasRegion Atlas::White() {
 }
 
 std::vector<Atlas::Upload> Atlas::TakeUploads() {
+    TakeFinished();
     ++frame_;
     return std::exchange(uploads_, {});
 }
