@@ -38,6 +38,7 @@ struct AtlasSlot {
 /// bilinear sampling neither blurs nor shimmers.
 struct SizeBucket {
     static constexpr int kCount = 27;
+    static constexpr int kQuarter = 8;  // buckets this far apart differ in area about sixteen times
 
     int index = 0;
 

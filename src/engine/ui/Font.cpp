@@ -30,9 +30,6 @@ struct FallbackFaces {
     std::shared_ptr<Typeface> scripts = std::make_shared<Typeface>("DejaVuSans-Bold.ttf");
 };
 
-/// Buckets this far apart differ in area about sixteen times.
-constexpr int kQuarterSize = 8;
-
 /// Takes the first character off UTF-8 text. Unlike DecodeUtf8 it does not allocate.
 char32_t TakeCharacter(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
@@ -181,8 +178,8 @@ const Font::Glyph::Image& GlyphImage(Font::Glyph& glyph, SizeBucket bucket, floa
         if (i == wanted || other.outline != outlineKey || !atlas.Holds(other.slot)) continue;
         if (!standIn || distance(i) < distance(*standIn)) standIn = i;
     }
-    return KeepImage(glyph, standIn ? *standIn : ImageAt(glyph, std::max(bucket.index - kQuarterSize, 0), outlineKey),
-                     text);
+    return KeepImage(
+        glyph, standIn ? *standIn : ImageAt(glyph, std::max(bucket.index - SizeBucket::kQuarter, 0), outlineKey), text);
 }
 
 }  // namespace

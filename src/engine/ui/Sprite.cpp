@@ -20,9 +20,6 @@ float UsefulHeight(const std::vector<SpriteLayer>& layers) {
     return hasPortrait || fadesOutward ? kPortraitOrGlow : kLargestSpriteSide;
 }
 
-/// Buckets this far apart differ in area about sixteen times.
-constexpr int kQuarterSize = 8;
-
 Raster PaintLayers(const std::vector<SpriteLayer>* layers, Vec2 size, int width, int height) {
     Raster raster(width, height);
     if (!layers) return raster;
@@ -105,7 +102,7 @@ AtlasRegion Sprite::Region(float pixelHeight) const {
             if (index >= 0 && index < SizeBucket::kCount && atlas.Holds(painted_[index])) return keep({index});
         }
     }
-    return keep({std::max(bucket.index - kQuarterSize, 0)});
+    return keep({std::max(bucket.index - SizeBucket::kQuarter, 0)});
 }
 
 void Sprite::PrepareToPaint() const {

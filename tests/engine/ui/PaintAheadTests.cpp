@@ -12,15 +12,15 @@
 namespace engine {
 namespace {
 
-Bitmap Blank(int width, int height) { return {width, height, std::vector<std::uint32_t>(width * height)}; }
+Bitmap EmptyPicture(int width, int height) { return {width, height, std::vector<std::uint32_t>(width * height)}; }
 
-std::vector<int> UploadedWidths(Atlas& atlas) {
+std::vector<int> AheadUploadWidths(Atlas& atlas) {
     std::vector<int> widths;
     for (const Atlas::Upload& upload : atlas.TakeUploads()) widths.push_back(upload.bitmap.width - 2);
     return widths;
 }
 
-bool operator==(const AtlasRegion& a, const AtlasRegion& b) {
+bool SameRegion(const AtlasRegion& a, const AtlasRegion& b) {
     return a.lowerLeft == b.lowerLeft && a.upperRight == b.upperRight;
 }
 
@@ -33,7 +33,7 @@ TEST(PaintingAhead, IsDoneOnceOnAWorkerAndPlacedWithNoPaintingOnceTakenIn) {
     const auto paint = [&] {
         ++painted;
         painter = std::this_thread::get_id();
-        return Blank(300, 200);
+        return EmptyPicture(300, 200);
     };
     atlas.PaintAhead(slot, paint);
     atlas.PaintAhead(slot, paint);
@@ -51,10 +51,10 @@ TEST(PaintingAhead, IsDoneOnceOnAWorkerAndPlacedWithNoPaintingOnceTakenIn) {
     bool paintedHere = false;
     atlas.Keep(slot, [&] {
         paintedHere = true;
-        return Blank(1, 1);
+        return EmptyPicture(1, 1);
     });
     EXPECT_FALSE(paintedHere);
-    EXPECT_THAT(UploadedWidths(atlas), ::testing::ElementsAre(300));
+    EXPECT_THAT(AheadUploadWidths(atlas), ::testing::ElementsAre(300));
 }
 
 TEST(PaintingAhead, IsHarmlessWhenItsSlotIsGoneOrItsAtlasStartedOverOrIsGone) {
@@ -64,17 +64,17 @@ TEST(PaintingAhead, IsHarmlessWhenItsSlotIsGoneOrItsAtlasStartedOverOrIsGone) {
     atlas.keptBytes = (side + 2) * (side + 2) * sizeof(std::uint32_t) * 2;
     {
         std::vector<AtlasSlot> gone(3);
-        for (AtlasSlot& slot : gone) atlas.PaintAhead(slot, [] { return Blank(side, side); });
+        for (AtlasSlot& slot : gone) atlas.PaintAhead(slot, [] { return EmptyPicture(side, side); });
     }
     atlas.Settle();
     AtlasSlot slot;
-    atlas.PaintAhead(slot, [] { return Blank(side, side); });
+    atlas.PaintAhead(slot, [] { return EmptyPicture(side, side); });
     atlas.Reset();
     atlas.Settle();
     atlas.TakeUploads();
     EXPECT_TRUE(atlas.Holds(slot)) << "set aside last, the paintings that nobody took in going first";
-    atlas.Keep(slot, [] { return Blank(1, 1); });
-    EXPECT_THAT(UploadedWidths(atlas), ::testing::ElementsAre(side));
+    atlas.Keep(slot, [] { return EmptyPicture(1, 1); });
+    EXPECT_THAT(AheadUploadWidths(atlas), ::testing::ElementsAre(side));
 
     // An atlas that ends before its painting is done.
     std::promise<void> go;
@@ -84,46 +84,46 @@ TEST(PaintingAhead, IsHarmlessWhenItsSlotIsGoneOrItsAtlasStartedOverOrIsGone) {
         AtlasSlot ownSlot;
         own.PaintAhead(ownSlot, [started] {
             started.wait();
-            return Blank(side, side);
+            return EmptyPicture(side, side);
         });
     }
     go.set_value();
 }
 
-std::shared_ptr<Sprite> LargeSprite() {
+std::shared_ptr<Sprite> LargeRedSprite() {
     Assets().Define("Large", R"({"size": 100, "layers": [{"box": [0, 0, 100, 100], "color": "#ff0000"}]})");
     return Assets().Load<Sprite>("Large");
 }
 
-TEST(PaintingAhead, ALargeSpriteAtANewSizeShowsAnotherSizeOfItUntilItsOwnPaintingIsDone) {
+TEST(PaintingAhead, ALargeRedSpriteAtANewSizeShowsAnotherSizeOfItUntilItsOwnPaintingIsDone) {
     test::TestApp app;
     Atlas& atlas = SharedAtlas();
-    const auto sprite = LargeSprite();
+    const auto sprite = LargeRedSprite();
     const SizeBucket wanted = SizeBucket::For(400, 730, 2);
-    const int large = wanted.Pixels(), quarter = SizeBucket{wanted.index - 8}.Pixels();
+    const int large = wanted.Pixels(), quarter = SizeBucket{wanted.index - SizeBucket::kQuarter}.Pixels();
 
     const AtlasRegion standIn = sprite->Region(400);
-    EXPECT_THAT(UploadedWidths(atlas), ::testing::ElementsAre(quarter)) << "none held: a quarter painted now";
-    EXPECT_TRUE(sprite->Region(400) == standIn);
-    EXPECT_THAT(UploadedWidths(atlas), ::testing::IsEmpty());
+    EXPECT_THAT(AheadUploadWidths(atlas), ::testing::ElementsAre(quarter)) << "none held: a quarter painted now";
+    EXPECT_TRUE(SameRegion(sprite->Region(400), standIn));
+    EXPECT_THAT(AheadUploadWidths(atlas), ::testing::IsEmpty());
 
     atlas.Settle();
     atlas.TakeUploads();
     const AtlasRegion own = sprite->Region(400);
-    EXPECT_FALSE(own == standIn);
-    EXPECT_THAT(UploadedWidths(atlas), ::testing::ElementsAre(large)) << "its own, painted on a worker";
+    EXPECT_FALSE(SameRegion(own, standIn));
+    EXPECT_THAT(AheadUploadWidths(atlas), ::testing::ElementsAre(large)) << "its own, painted on a worker";
 
     // Another large size: the nearest one held stands in, a larger one first.
     sprite->Region(160);
     atlas.Settle();
     atlas.TakeUploads();
-    EXPECT_TRUE(sprite->Region(280) == own);
-    EXPECT_THAT(UploadedWidths(atlas), ::testing::IsEmpty());
+    EXPECT_TRUE(SameRegion(sprite->Region(280), own));
+    EXPECT_THAT(AheadUploadWidths(atlas), ::testing::IsEmpty());
     atlas.Settle();
 
     // A small size is painted at once.
     sprite->Region(60);
-    EXPECT_THAT(UploadedWidths(atlas), ::testing::ElementsAre(SizeBucket::For(60, 730, 2).Pixels()));
+    EXPECT_THAT(AheadUploadWidths(atlas), ::testing::ElementsAre(SizeBucket::For(60, 730, 2).Pixels()));
     EXPECT_FALSE(atlas.Settle());
 }
 
@@ -150,12 +150,12 @@ TEST(PaintingAhead, APortraitOrEmojiIsPaintedOnAWorkerAsItWouldBeHere) {
     }
 }
 
-struct EmittedGlyph {
+struct EmittedAheadGlyph {
     AtlasRegion region;
     Vec2 middle, size;  // on the screen
 };
 
-EmittedGlyph EmitGlyph(std::string_view text, float size) {
+EmittedAheadGlyph EmitAheadGlyph(std::string_view text, float size) {
     DrawList list;
     EmitText(list, text, {.size = size}, {.box = {0, 0, 1000, 1000}});
     const auto& v = list.vertices;
@@ -165,16 +165,16 @@ EmittedGlyph EmitGlyph(std::string_view text, float size) {
 TEST(PaintingAhead, ALargeGlyphShowsAnotherSizeOfItsPaintingInItsPlaceUntilItsOwnIsDone) {
     test::TestApp app;
     Atlas& atlas = SharedAtlas();
-    const EmittedGlyph standIn = EmitGlyph("W", 250);
-    const auto uploads = UploadedWidths(atlas);
+    const EmittedAheadGlyph standIn = EmitAheadGlyph("W", 250);
+    const auto uploads = AheadUploadWidths(atlas);
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_LT(uploads[0], 100) << "a quarter of the size painted now";
 
     atlas.Settle();
     atlas.TakeUploads();
-    const EmittedGlyph own = EmitGlyph("W", 250);
-    EXPECT_FALSE(own.region == standIn.region);
-    const auto painted = UploadedWidths(atlas);
+    const EmittedAheadGlyph own = EmitAheadGlyph("W", 250);
+    EXPECT_FALSE(SameRegion(own.region, standIn.region));
+    const auto painted = AheadUploadWidths(atlas);
     ASSERT_EQ(painted.size(), 1u);
     EXPECT_GT(painted[0], 150);
     // In its place; its margin of empty pixels is wider, in ems.
@@ -182,10 +182,10 @@ TEST(PaintingAhead, ALargeGlyphShowsAnotherSizeOfItsPaintingInItsPlaceUntilItsOw
     EXPECT_NEAR(own.size.x, standIn.size.x, 250 * 4 / 64.f);
     EXPECT_NEAR(own.size.y, standIn.size.y, 250 * 4 / 64.f);
 
-    const EmittedGlyph nearest = EmitGlyph("W", 200);
-    EXPECT_TRUE(nearest.region == own.region) << "the nearest size held";
+    const EmittedAheadGlyph nearest = EmitAheadGlyph("W", 200);
+    EXPECT_TRUE(SameRegion(nearest.region, own.region)) << "the nearest size held";
     EXPECT_NEAR(nearest.size.x, own.size.x * 200 / 250, 1);
-    EXPECT_THAT(UploadedWidths(atlas), ::testing::IsEmpty());
+    EXPECT_THAT(AheadUploadWidths(atlas), ::testing::IsEmpty());
     EXPECT_TRUE(atlas.Settle());
 }
 
