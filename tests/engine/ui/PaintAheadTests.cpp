@@ -95,7 +95,7 @@ std::shared_ptr<Sprite> LargeRedSprite() {
     return Assets().Load<Sprite>("Large");
 }
 
-TEST(PaintingAhead, ALargeRedSpriteAtANewSizeShowsAnotherSizeOfItUntilItsOwnPaintingIsDone) {
+TEST(PaintingAhead, ALargeSpriteAtANewSizeShowsAnotherSizeOfItUntilItsOwnPaintingIsDone) {
     test::TestApp app;
     Atlas& atlas = SharedAtlas();
     const auto sprite = LargeRedSprite();
