@@ -164,19 +164,21 @@ Bitmap Atlas::Painting(AtlasSlot& slot, FunctionRef<Bitmap()> paint) {
         return padded;
     }
     slot.kept = ++keptCount_;
-    SetAside(slot.kept, padded);
+    SetAside(slot.kept, padded, frame_);
     return padded;
 }
 
-void Atlas::SetAside(std::uint32_t kept, Bitmap padded) {
+void Atlas::SetAside(std::uint32_t kept, Bitmap padded, std::uint64_t until) {
+    // Paintings made ahead that their owners have not come for yet stay.
     const std::size_t bytes = padded.pixels.size() * sizeof(std::uint32_t);
-    while (!kept_.empty() && keptBytes_ + bytes > keptBytes) {
+    while (keptBytes_ + bytes > keptBytes) {
         const auto oldest =
             std::ranges::min_element(kept_, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        if (oldest == kept_.end() || oldest->second.lastFrame > frame_) break;
         keptBytes_ -= oldest->second.padded.pixels.size() * sizeof(std::uint32_t);
         kept_.erase(oldest);
     }
-    kept_[kept] = {std::move(padded), frame_};
+    kept_[kept] = {std::move(padded), until};
     keptBytes_ += bytes;
 }
 
@@ -189,6 +191,7 @@ void Atlas::PaintAhead(AtlasSlot& slot, std::function<Bitmap()> paint) {
     if (Holds(slot) || IsPaintingAhead(slot)) return;
     slot.kept = ++keptCount_;
     ahead_.insert(slot.kept);
+    askedAhead_ = true;
     BackgroundWork().Post([finished = finished_, kept = slot.kept, paint = std::move(paint)] {
         Bitmap bitmap;
         try {
@@ -210,15 +213,16 @@ void Atlas::TakeFinished() {
         const std::scoped_lock lock(finished_->mutex);
         paintings.swap(finished_->paintings);
     }
-    // Set aside even past the bound: its owner is showing a stand-in until it comes.
+    // Its owner shows a stand-in until it comes for it, which it does in the next frame unless it is gone.
+    constexpr std::uint64_t kFramesToCome = 30;
     for (auto& [kept, padded] : paintings) {
         ahead_.erase(kept);
-        SetAside(kept, std::move(padded));
+        SetAside(kept, std::move(padded), frame_ + kFramesToCome);
     }
 }
 
 bool Atlas::Settle() {
-    const bool any = !ahead_.empty();
+    const bool any = std::exchange(askedAhead_, false);
     while (!ahead_.empty()) {
         {
             std::unique_lock lock(finished_->mutex);

@@ -81,7 +81,7 @@ public:
     /// all that it reads, and may be run after the slot is gone.
     void PaintAhead(AtlasSlot& slot, std::function<Bitmap()> paint);
     /// Waits for every painting under way and sets them aside, so that the frame can be emitted again without a
-    /// stand-in. False when none was under way.
+    /// stand-in. False when none was asked for since the last time.
     bool Settle();
     /// A solid white spot.
     AtlasRegion White();
@@ -114,7 +114,8 @@ private:
 
     /// The painting for the slot: the one set aside, or a new one, which is set aside when it is large.
     Bitmap Painting(AtlasSlot& slot, FunctionRef<Bitmap()> paint);
-    void SetAside(std::uint32_t kept, Bitmap padded);
+    /// Kept at least until the frame `until`.
+    void SetAside(std::uint32_t kept, Bitmap padded, std::uint64_t until);
     void TakeFinished();
 
     std::uint32_t Place(int width, int height);
@@ -131,6 +132,7 @@ private:
     std::size_t keptBytes_ = 0;
     std::uint32_t keptCount_ = 0;
     std::unordered_set<std::uint32_t> ahead_;  // the paintings under way, by the slot's `kept`
+    bool askedAhead_ = false;                  // since the last Settle
     std::shared_ptr<Finished> finished_ = std::make_shared<Finished>();
 };
 
