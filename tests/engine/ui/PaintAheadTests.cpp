@@ -134,6 +134,9 @@ TEST(PaintingAhead, APortraitOrEmojiIsPaintedOnAWorkerAsItWouldBeHere) {
         "in": [0, 0, 50, 100]}, {"emoji": "🎁", "in": [50, 0, 50, 100]}]})");
     const auto framed = Assets().Load<Sprite>("Framed");
     framed->Region(300);
+    // The glyphs and faces that the worker reads are looked up here meanwhile.
+    DrawList list;
+    for (const char* text : {"Gift 🎁 ü", "Ωμέγα 😍", "🎁🎁"}) EmitText(list, text, {.size = 30}, {.box = {0, 0, 500, 80}});
     atlas.Settle();
     atlas.TakeUploads();
     framed->Region(300);
