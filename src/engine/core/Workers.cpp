@@ -35,6 +35,14 @@ void Workers::Work(const std::stop_token& stop) {
     }
 }
 
-Workers& BackgroundWork() { return Shared<Workers>(); }
+namespace {
+
+struct AppWorkers {
+    Workers workers{1};
+};
+
+}  // namespace
+
+Workers& BackgroundWork() { return Shared<AppWorkers>().workers; }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 /// share everything it reads, and tell its result through something it shares: it may outlive whoever posted it.
 class Workers {
 public:
-    explicit Workers(int threads = 2);
+    explicit Workers(int threads);
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
     /// Waits for the jobs being done; the ones not started are dropped.
@@ -30,7 +30,8 @@ private:
     std::vector<std::jthread> threads_;
 };
 
-/// The app's workers.
+/// The app's workers: one thread, since a large painting already paints in bands on several cores, and a second
+/// painting at the same time would only add its pixels to the peak of memory.
 Workers& BackgroundWork();
 
 }  // namespace engine

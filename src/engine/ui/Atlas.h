@@ -60,7 +60,9 @@ public:
     static constexpr int kWidth = 1024, kHeight = 2048;
     static constexpr int kKeptArea = 128 * 128;  // pixels: a picture this large is set aside
 
-    std::size_t keptBytes = 16u << 20;  // of pictures set aside, the least lately shown going first
+    // Of pictures set aside, the least lately shown going first. One that is let go and shown again is painted ahead
+    // while another size of it stands in, so the bound costs no long frame.
+    std::size_t keptBytes = 8u << 20;
 
     struct Upload {
         int x, y;  // row 0 of the bitmap goes to texture row y
