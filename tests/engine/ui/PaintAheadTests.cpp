@@ -90,6 +90,28 @@ TEST(PaintingAhead, IsHarmlessWhenItsSlotIsGoneOrItsAtlasStartedOverOrIsGone) {
     go.set_value();
 }
 
+TEST(PaintingAhead, WaitsForItsOwnerPastTheBoundAndIsSettledEvenWhenTakenInByTheFrame) {
+    test::TestApp app;
+    Atlas& atlas = SharedAtlas();
+    const int side = 256;
+    atlas.keptBytes = (side + 2) * (side + 2) * sizeof(std::uint32_t) * 2;
+    std::vector<AtlasSlot> slots(4);
+    for (AtlasSlot& slot : slots) atlas.PaintAhead(slot, [] { return EmptyPicture(side, side); });
+    EXPECT_TRUE(atlas.Settle());
+    atlas.TakeUploads();
+    for (const AtlasSlot& slot : slots) EXPECT_TRUE(atlas.Holds(slot)) << "its owner has not come for it yet";
+
+    // Taken in at the end of a frame that showed a stand-in, before anyone settled.
+    AtlasSlot late;
+    atlas.PaintAhead(late, [] { return EmptyPicture(side, side); });
+    while (!atlas.Holds(late)) {
+        atlas.TakeUploads();
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(atlas.Settle()) << "the frame is emitted again";
+    EXPECT_FALSE(atlas.Settle());
+}
+
 std::shared_ptr<Sprite> LargeRedSprite() {
     Assets().Define("Large", R"({"size": 100, "layers": [{"box": [0, 0, 100, 100], "color": "#ff0000"}]})");
     return Assets().Load<Sprite>("Large");
