@@ -172,6 +172,8 @@ void SceneRenderer::DrawToWindow() { state_->Draw(0, !state_->software, true); }
 Picture SceneRenderer::Capture() {
     const RenderTarget target(ScreenPixels(), 0);
     state_->Draw(target.Id(), true, false);
+    // A picture shows the settled frame: the paintings that the frame asked for ahead replace their stand-ins.
+    for (int again = 0; again < 3 && SharedAtlas().Settle(); ++again) state_->Draw(target.Id(), true, false);
 
     Picture picture{target.size.x, target.size.y};
     picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);

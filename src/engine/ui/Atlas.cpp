@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Services.h"
+#include "engine/core/Workers.h"
 
 namespace engine {
 namespace {
@@ -159,20 +160,77 @@ Bitmap Atlas::Painting(AtlasSlot& slot, FunctionRef<Bitmap()> paint) {
     Bitmap bitmap = paint();
     if (bitmap.pixels.empty()) bitmap = {1, 1, {0}};
     Bitmap padded = WithRepeatedEdge(bitmap);
-    if (bitmap.width * bitmap.height < kKeptArea) return padded;
+    if (bitmap.width * bitmap.height < kKeptArea || padded.pixels.size() * sizeof(std::uint32_t) > keptBytes) {
+        return padded;
+    }
+    slot.kept = ++keptCount_;
+    SetAside(slot.kept, padded, frame_);
+    return padded;
+}
 
+void Atlas::SetAside(std::uint32_t kept, Bitmap padded, std::uint64_t until) {
+    // Paintings made ahead that their owners have not come for yet stay.
     const std::size_t bytes = padded.pixels.size() * sizeof(std::uint32_t);
-    while (!kept_.empty() && keptBytes_ + bytes > keptBytes) {
+    while (keptBytes_ + bytes > keptBytes) {
         const auto oldest =
             std::ranges::min_element(kept_, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        if (oldest == kept_.end() || oldest->second.lastFrame > frame_) break;
         keptBytes_ -= oldest->second.padded.pixels.size() * sizeof(std::uint32_t);
         kept_.erase(oldest);
     }
-    if (bytes > keptBytes) return padded;
-    slot.kept = ++keptCount_;
-    kept_[slot.kept] = {padded, frame_};
+    kept_[kept] = {std::move(padded), until};
     keptBytes_ += bytes;
-    return padded;
+}
+
+bool Atlas::Holds(const AtlasSlot& slot) const {
+    const bool placed = slot.stamp != 0 && slot.shelf < shelves_.size() && shelves_[slot.shelf].stamp == slot.stamp;
+    return placed || kept_.contains(slot.kept);
+}
+
+void Atlas::PaintAhead(AtlasSlot& slot, std::function<Bitmap()> paint) {
+    if (Holds(slot) || IsPaintingAhead(slot)) return;
+    slot.kept = ++keptCount_;
+    ahead_.insert(slot.kept);
+    askedAhead_ = true;
+    BackgroundWork().Post([finished = finished_, kept = slot.kept, paint = std::move(paint)] {
+        Bitmap bitmap;
+        try {
+            bitmap = paint();
+        } catch (...) {
+            // Shown blank, rather than leaving its owner waiting for it.
+        }
+        if (bitmap.pixels.empty()) bitmap = {1, 1, {0}};
+        Bitmap padded = WithRepeatedEdge(bitmap);
+        const std::scoped_lock lock(finished->mutex);
+        finished->paintings.emplace_back(kept, std::move(padded));
+        finished->done.notify_all();
+    });
+}
+
+void Atlas::TakeFinished() {
+    std::vector<std::pair<std::uint32_t, Bitmap>> paintings;
+    {
+        const std::scoped_lock lock(finished_->mutex);
+        paintings.swap(finished_->paintings);
+    }
+    // Its owner shows a stand-in until it comes for it, which it does in the next frame unless it is gone.
+    constexpr std::uint64_t kFramesToCome = 30;
+    for (auto& [kept, padded] : paintings) {
+        ahead_.erase(kept);
+        SetAside(kept, std::move(padded), frame_ + kFramesToCome);
+    }
+}
+
+bool Atlas::Settle() {
+    const bool any = std::exchange(askedAhead_, false);
+    while (!ahead_.empty()) {
+        {
+            std::unique_lock lock(finished_->mutex);
+            finished_->done.wait(lock, [&] { return !finished_->paintings.empty(); });
+        }
+        TakeFinished();
+    }
+    return any;
 }
 
 AtlasRegion Atlas::White() {
@@ -180,6 +238,7 @@ AtlasRegion Atlas::White() {
 }
 
 std::vector<Atlas::Upload> Atlas::TakeUploads() {
+    TakeFinished();
     ++frame_;
     return std::exchange(uploads_, {});
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/FunctionRef.h"
@@ -26,13 +31,14 @@ struct AtlasSlot {
     AtlasRegion region;
     std::uint32_t shelf = 0;
     std::uint32_t stamp = 0;  // 0: never painted
-    std::uint32_t kept = 0;   // its painting, set aside by the atlas; 0: none
+    std::uint32_t kept = 0;   // its painting, set aside by the atlas or being painted ahead for it; 0: none
 };
 
 /// One of the few sizes at which pictures are painted. None is shown much smaller than it was painted, so plain
 /// bilinear sampling neither blurs nor shimmers.
 struct SizeBucket {
     static constexpr int kCount = 27;
+    static constexpr int kQuarter = 8;  // buckets this far apart differ in area about sixteen times
 
     int index = 0;
 
@@ -46,13 +52,17 @@ struct SizeBucket {
 /// that the frame being emitted has not used, longest unused first, and the pictures on them are painted again when
 /// next shown. Only when the frame's own pictures fill it does it start again, and the frame is emitted once more.
 /// The large pictures, which take long to paint, are also set aside as painted, up to a bound, so that one that comes
-/// back after its shelf was cleared is only sent again.
+/// back after its shelf was cleared is only sent again. A large picture can also be painted ahead on the workers, while
+/// its owner shows another painting of it; the atlas takes it in at the end of a frame and sets it aside, and the next
+/// Keep of its slot places it.
 class Atlas {
 public:
     static constexpr int kWidth = 1024, kHeight = 2048;
     static constexpr int kKeptArea = 128 * 128;  // pixels: a picture this large is set aside
 
-    std::size_t keptBytes = 16u << 20;  // of pictures set aside, the least lately shown going first
+    // Of pictures set aside, the least lately shown going first. One that is let go and shown again is painted ahead
+    // while another size of it stands in, so the bound costs no long frame.
+    std::size_t keptBytes = 8u << 20;
 
     struct Upload {
         int x, y;  // row 0 of the bitmap goes to texture row y
@@ -66,6 +76,15 @@ public:
     /// The slot's region, painted first where it no longer holds. The bitmap must be at least two pixels smaller
     /// than the atlas.
     AtlasRegion Keep(AtlasSlot& slot, FunctionRef<Bitmap()> paint);
+    /// Whether the slot is shown with no painting: its region holds, or its painting is set aside.
+    bool Holds(const AtlasSlot& slot) const;
+    bool IsPaintingAhead(const AtlasSlot& slot) const { return ahead_.contains(slot.kept); }
+    /// Has the slot painted on the workers, unless it is held or its painting is under way. `paint` must own or share
+    /// all that it reads, and may be run after the slot is gone.
+    void PaintAhead(AtlasSlot& slot, std::function<Bitmap()> paint);
+    /// Waits for every painting under way and sets them aside, so that the frame can be emitted again without a
+    /// stand-in. False when none was asked for since the last time.
+    bool Settle();
     /// A solid white spot.
     AtlasRegion White();
     /// Ends the frame: what it used may be cleared in the next one.
@@ -86,10 +105,20 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
+    /// Paintings done on the workers, for the atlas to take in. Shared with the jobs, which may outlive the atlas.
+    struct Finished {
+        std::mutex mutex;
+        std::condition_variable done;
+        std::vector<std::pair<std::uint32_t, Bitmap>> paintings;  // by the slot's `kept`, with the edge repeated
+    };
+
     static constexpr std::uint32_t kNoShelf = ~0u;
 
     /// The painting for the slot: the one set aside, or a new one, which is set aside when it is large.
     Bitmap Painting(AtlasSlot& slot, FunctionRef<Bitmap()> paint);
+    /// Kept at least until the frame `until`.
+    void SetAside(std::uint32_t kept, Bitmap padded, std::uint64_t until);
+    void TakeFinished();
 
     std::uint32_t Place(int width, int height);
     std::uint32_t Clear(std::uint32_t shelf, int height);
@@ -104,6 +133,9 @@ private:
     std::unordered_map<std::uint32_t, Kept> kept_;
     std::size_t keptBytes_ = 0;
     std::uint32_t keptCount_ = 0;
+    std::unordered_set<std::uint32_t> ahead_;  // the paintings under way, by the slot's `kept`
+    bool askedAhead_ = false;                  // since the last Settle
+    std::shared_ptr<Finished> finished_ = std::make_shared<Finished>();
 };
 
 Atlas& SharedAtlas();

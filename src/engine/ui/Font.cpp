@@ -24,9 +24,10 @@ struct FontFile {
     static void Describe(Fields<FontFile>& f) { f("file", &FontFile::file)("embolden", &FontFile::embolden); }
 };
 
+/// Shared, so that a glyph painted ahead keeps its face.
 struct FallbackFaces {
-    Typeface emoji{"NotoColorEmoji.ttf"};
-    Typeface scripts{"DejaVuSans-Bold.ttf"};
+    std::shared_ptr<Typeface> emoji = std::make_shared<Typeface>("NotoColorEmoji.ttf");
+    std::shared_ptr<Typeface> scripts = std::make_shared<Typeface>("DejaVuSans-Bold.ttf");
 };
 
 /// Takes the first character off UTF-8 text. Unlike DecodeUtf8 it does not allocate.
@@ -48,7 +49,8 @@ char32_t TakeCharacter(std::string_view& text) {
 /// Variation selectors and skin tones. An emoji sequence is shown as its first emoji.
 bool IsEmojiModifier(char32_t c) { return (c >= 0xfe00 && c <= kAsEmoji) || (c >= 0x1f3fb && c <= 0x1f3ff); }
 
-/// Text broken into lines, in ems. The app's one instance is reused, so that setting text does not allocate.
+/// Text broken into lines, in ems. The app's one instance is reused on the main thread, so that setting text does not
+/// allocate.
 class TypesetText {
 public:
     struct Placed {
@@ -74,7 +76,6 @@ public:
         return {placed.x - lineWidths[placed.line] * align, -kFirstBaseline - placed.line * kLineHeight};
     }
 
-private:
     void Set(std::string_view text, Font& font, float wrapWidth) {
         glyphs.clear();
         lineWidths.assign(1, 0);
@@ -97,6 +98,7 @@ private:
         }
     }
 
+private:
     void Append(Font::Glyph& glyph) {
         float& x = lineWidths.back();
         if (x > 0 && glyph.face && glyphs.back().glyph->face == glyph.face) {
@@ -120,20 +122,64 @@ private:
     std::optional<std::size_t> lastSpace_;  // in the line being set
 };
 
-/// `text` is the one it is shown in, for the log of first use.
+Bitmap PaintGlyph(Typeface& face, unsigned glyph, int pixels, int outlineKey, Rect& box) {
+    const float em = static_cast<float>(pixels), radius = outlineKey * em / 100;
+    const auto [raster, offset] = face.Paint(glyph, pixels, ToInt(radius) + 2);
+    box = {offset.x / em, offset.y / em, raster.width / em, raster.height / em};
+    return radius > 0 ? raster.Grown(radius).ToBitmap() : raster.ToBitmap();
+}
+
+std::size_t ImageAt(Font::Glyph& glyph, int bucket, int outlineKey) {
+    auto image = std::ranges::find_if(
+        glyph.images, [&](const auto& other) { return other.bucket == bucket && other.outline == outlineKey; });
+    if (image == glyph.images.end()) image = glyph.images.insert(image, {bucket, outlineKey});
+    return static_cast<std::size_t>(image - glyph.images.begin());
+}
+
+/// The image, painted here where the atlas does not hold it. `text` is the one it is shown in, for the log of first
+/// use.
+const Font::Glyph::Image& KeepImage(Font::Glyph& glyph, std::size_t index, std::string_view text) {
+    Font::Glyph::Image& image = glyph.images[index];
+    Atlas& atlas = SharedAtlas();
+    if (image.aheadBox && atlas.Holds(image.slot) && !atlas.IsPaintingAhead(image.slot)) {
+        image.box = *std::exchange(image.aheadBox, nullptr);
+    }
+    atlas.Keep(image.slot, [&] {
+        const int pixels = SizeBucket{image.bucket}.Pixels();
+        FirstUse().Note("glyph", "of \"{}\" at {} pixels", text, pixels);
+        return PaintGlyph(*glyph.face, glyph.index, pixels, image.outline, image.box);
+    });
+    return image;
+}
+
+/// A large painting holds up a frame: it is made on the workers, and another painting of the glyph stands in.
 const Font::Glyph::Image& GlyphImage(Font::Glyph& glyph, SizeBucket bucket, float outline, std::string_view text) {
     const int outlineKey = ToInt(outline * 100 + 0.5f);
-    auto image = std::ranges::find_if(
-        glyph.images, [&](const auto& other) { return other.bucket == bucket.index && other.outline == outlineKey; });
-    if (image == glyph.images.end()) image = glyph.images.insert(image, {bucket.index, outlineKey});
-    SharedAtlas().Keep(image->slot, [&] {
-        const float em = bucket.Pixels(), radius = outlineKey * em / 100;
-        FirstUse().Note("glyph", "of \"{}\" at {} pixels", text, bucket.Pixels());
-        const auto [raster, offset] = glyph.face->Paint(glyph.index, bucket.Pixels(), ToInt(radius) + 2);
-        image->box = {offset.x / em, offset.y / em, raster.width / em, raster.height / em};
-        return radius > 0 ? raster.Grown(radius).ToBitmap() : raster.ToBitmap();
-    });
-    return *image;
+    Atlas& atlas = SharedAtlas();
+    const std::size_t wanted = ImageAt(glyph, bucket.index, outlineKey);
+    Font::Glyph::Image& image = glyph.images[wanted];
+    if (atlas.Holds(image.slot) || bucket.Pixels() * bucket.Pixels() < Atlas::kKeptArea) {
+        return KeepImage(glyph, wanted, text);
+    }
+    if (!atlas.IsPaintingAhead(image.slot)) {
+        FirstUse().Note("glyph", "of \"{}\" at {} pixels, painted ahead", text, bucket.Pixels());
+        image.aheadBox = std::make_shared<Rect>();
+        atlas.PaintAhead(image.slot,
+                         [face = glyph.face, index = glyph.index, pixels = bucket.Pixels(), outlineKey,
+                          box = image.aheadBox] { return PaintGlyph(*face, index, pixels, outlineKey, *box); });
+    }
+    std::optional<std::size_t> standIn;
+    const auto distance = [&](std::size_t i) {
+        const int steps = glyph.images[i].bucket - bucket.index;
+        return std::pair(std::abs(steps), steps < 0);  // a larger one first
+    };
+    for (std::size_t i = 0; i < glyph.images.size(); ++i) {
+        const Font::Glyph::Image& other = glyph.images[i];
+        if (i == wanted || other.outline != outlineKey || !atlas.Holds(other.slot)) continue;
+        if (!standIn || distance(i) < distance(*standIn)) standIn = i;
+    }
+    return KeepImage(
+        glyph, standIn ? *standIn : ImageAt(glyph, std::max(bucket.index - SizeBucket::kQuarter, 0), outlineKey), text);
 }
 
 }  // namespace
@@ -143,19 +189,26 @@ void Font::LoadFrom(const Source& source) {
     Load(description, source);
     if (description.file.empty()) source.Expected("a font with a \"file\"");
     face_ = std::make_shared<Typeface>(description.file, description.embolden);
+    const FallbackFaces& fallback = Shared<FallbackFaces>();
+    emoji_ = fallback.emoji;
+    scripts_ = fallback.scripts;
 }
 
 Font::Glyph& Font::Find(char32_t character, bool preferEmoji) {
+    const std::scoped_lock lock(*mutex_);
+    return FindLocked(character, preferEmoji);
+}
+
+Font::Glyph& Font::FindLocked(char32_t character, bool preferEmoji) {
     const auto [entry, isNew] = glyphs_.try_emplace(character << 1 | preferEmoji);
     Glyph& glyph = entry->second;
     if (!isNew) return glyph;
-    FallbackFaces& fallback = Shared<FallbackFaces>();
-    for (Typeface* face : {preferEmoji ? &fallback.emoji : nullptr, face_.get(), &fallback.emoji, &fallback.scripts}) {
+    for (const auto& face : {preferEmoji ? emoji_ : nullptr, face_, emoji_, scripts_}) {
         if (const unsigned index = face ? face->GlyphIndex(character) : 0) {
             return glyph = {character == ' ' ? nullptr : face, index, face->Advance(index)};
         }
     }
-    return character == kMissingCharacter ? glyph : glyph = Find(kMissingCharacter, false);
+    return character == kMissingCharacter ? glyph : glyph = FindLocked(kMissingCharacter, false);
 }
 
 void TextStyle::Describe(Fields<TextStyle>& f) {
@@ -194,8 +247,10 @@ void EmitText(DrawList& list, std::string_view text, const TextStyle& style, con
     pass(true, 0);
 }
 
-Raster PaintText(std::string_view text, Vec2 room) {
-    const TypesetText& set = TypesetText::Of(text, {}, 0);
+Raster PaintText(std::string_view text, Vec2 room, Font* font) {
+    TypesetText own;
+    if (font) own.Set(text, *font, 0);
+    const TypesetText& set = font ? own : TypesetText::Of(text, {}, 0);
     const Font::Glyph* only = set.glyphs.size() == 1 ? set.glyphs[0].glyph : nullptr;
     if (only && only->face && only->face->IsColored()) return only->face->PaintColored(only->index).Fitted(room);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -21,20 +22,26 @@ public:
         struct Image {
             int bucket, outline;
             AtlasSlot slot;
-            Rect box;  // ems from the pen
+            Rect box;                        // ems from the pen
+            std::shared_ptr<Rect> aheadBox;  // the box of a painting made ahead, written before the atlas takes it in
         };
 
-        Typeface* face = nullptr;  // null: nothing is drawn
+        std::shared_ptr<Typeface> face;  // null: nothing is drawn
         unsigned index = 0;
         float advance = 0;  // ems
         std::vector<Image> images;
     };
 
     void LoadFrom(const Source& source);
+    /// Safe on any thread once the font is loaded; a glyph found stays where it is. Its images are the main thread's.
     Glyph& Find(char32_t character, bool preferEmoji);
 
 private:
-    std::shared_ptr<Typeface> face_;
+    Glyph& FindLocked(char32_t character, bool preferEmoji);
+
+    std::shared_ptr<Typeface> face_, emoji_, scripts_;  // the last two stand in for what it lacks
+    // Of the glyphs, which pictures painted ahead look up. Shared, so that the font can be assigned.
+    std::shared_ptr<std::mutex> mutex_ = std::make_shared<std::mutex>();
     std::unordered_map<char32_t, Glyph> glyphs_;
 };
 
@@ -64,7 +71,8 @@ struct TextPlacement {
 
 void EmitText(DrawList& list, std::string_view text, const TextStyle& style, const TextPlacement& placement);
 
-/// White text in the default font, as large as fits in this many pixels. A lone emoji fills them.
-Raster PaintText(std::string_view text, Vec2 room);
+/// White text, as large as fits in this many pixels. A lone emoji fills them. With no font, the default one, which is
+/// looked up on the main thread.
+Raster PaintText(std::string_view text, Vec2 room, Font* font = nullptr);
 
 }  // namespace engine

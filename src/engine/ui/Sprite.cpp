@@ -4,6 +4,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/FirstUse.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/SpriteLayer.h"
 
 namespace engine {
@@ -17,6 +18,13 @@ float UsefulHeight(const std::vector<SpriteLayer>& layers) {
     const bool hasPortrait = std::ranges::any_of(layers, [](const SpriteLayer& layer) { return bool(layer.model); });
     const bool fadesOutward = !layers.empty() && layers.back().outer;
     return hasPortrait || fadesOutward ? kPortraitOrGlow : kLargestSpriteSide;
+}
+
+Raster PaintLayers(const std::vector<SpriteLayer>* layers, Vec2 size, int width, int height) {
+    Raster raster(width, height);
+    if (!layers) return raster;
+    for (const SpriteLayer& layer : *layers) layer.Paint(raster, size);
+    return raster;
 }
 
 /// Reads what the sprite includes first, then its own members.
@@ -54,7 +62,10 @@ void Sprite::LoadFrom(const Source& source) {
     std::vector<SpriteLayer> layers;
     source_ = source;
     if (source.IsString()) {
-        layers.push_back({.kind = SpriteLayer::Kind::Text, .box = {0, 0, size.x, size.y}, .text = source.String()});
+        layers.push_back({.kind = SpriteLayer::Kind::Text,
+                          .box = {0, 0, size.x, size.y},
+                          .text = source.String(),
+                          .font = Assets().Load<Font>("fonts/Default")});
     } else {
         ReadSprite(source, {}, *this, layers);
     }
@@ -65,11 +76,38 @@ AtlasRegion Sprite::Region(float pixelHeight) const {
     const float aspect = size.x / size.y;
     const float limit = std::min(layers_ ? UsefulHeight(*layers_) : 0, kLargestSpriteSide / aspect);
     const SizeBucket bucket = SizeBucket::For(pixelHeight, limit, 2);
-    return SharedAtlas().Keep(painted_[bucket.index], [&] {
-        const int width = ToInt(std::clamp(bucket.Pixels() * aspect + 0.5f, 1.f, kLargestSpriteSide));
-        FirstUse().Note("picture", "{} at {} pixels", Name(), bucket.Pixels());
-        return Paint(width, bucket.Pixels()).ToBitmap();
-    });
+    const auto widthAt = [&](SizeBucket at) {
+        return ToInt(std::clamp(at.Pixels() * aspect + 0.5f, 1.f, kLargestSpriteSide));
+    };
+    Atlas& atlas = SharedAtlas();
+    const auto keep = [&](SizeBucket at) {
+        return atlas.Keep(painted_[at.index], [&] {
+            FirstUse().Note("picture", "{} at {} pixels", Name(), at.Pixels());
+            return Paint(widthAt(at), at.Pixels()).ToBitmap();
+        });
+    };
+    AtlasSlot& wanted = painted_[bucket.index];
+    if (atlas.Holds(wanted) || widthAt(bucket) * bucket.Pixels() < Atlas::kKeptArea) return keep(bucket);
+
+    // A large painting holds up a frame: it is made on the workers, and another painting of the sprite stands in.
+    if (!atlas.IsPaintingAhead(wanted)) {
+        FirstUse().Note("picture", "{} at {} pixels, painted ahead", Name(), bucket.Pixels());
+        PrepareToPaint();
+        atlas.PaintAhead(wanted, [layers = layers_, size = size, width = widthAt(bucket), height = bucket.Pixels()] {
+            return PaintLayers(layers.get(), size, width, height).ToBitmap();
+        });
+    }
+    for (int step = 1; step < SizeBucket::kCount; ++step) {
+        for (const int index : {bucket.index + step, bucket.index - step}) {
+            if (index >= 0 && index < SizeBucket::kCount && atlas.Holds(painted_[index])) return keep({index});
+        }
+    }
+    return keep({std::max(bucket.index - SizeBucket::kQuarter, 0)});
+}
+
+void Sprite::PrepareToPaint() const {
+    if (!layers_) return;
+    for (const SpriteLayer& layer : *layers_) layer.PrepareToPaint();
 }
 
 std::string Sprite::Name() const {
@@ -77,11 +115,6 @@ std::string Sprite::Name() const {
     return source_->IsString() ? source_->String() : source_->Location();
 }
 
-Raster Sprite::Paint(int width, int height) const {
-    Raster raster(width, height);
-    if (!layers_) return raster;
-    for (const SpriteLayer& layer : *layers_) layer.Paint(raster, size);
-    return raster;
-}
+Raster Sprite::Paint(int width, int height) const { return PaintLayers(layers_.get(), size, width, height); }
 
 }  // namespace engine

@@ -49,9 +49,12 @@ public:
     static bool IsShortForm(std::string_view text);
     void LoadFrom(const Source& source);
 
-    /// Its place in the atlas, painted for a height of about this many pixels.
+    /// Its place in the atlas, painted for a height of about this many pixels. A large painting that the atlas does
+    /// not hold is made on the workers, and the region of another size stands in until it is done.
     AtlasRegion Region(float pixelHeight) const;
     Raster Paint(int width, int height) const;
+    /// Makes on this thread what painting it would otherwise look up or build, so that it can be painted on another.
+    void PrepareToPaint() const;
 
 private:
     std::string Name() const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/render/Model.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -84,6 +85,7 @@ bool ReadLayerSubject(SpriteLayer& layer, std::string_view key, const Source& va
     } else if (key == "emoji" || key == "text") {
         layer.kind = Kind::Text;
         layer.text = value.String();
+        layer.font = Assets().Load<Font>("fonts/Default");
     } else if (key == "png") {
         layer.kind = Kind::Png;
         layer.png = ReadPng(value);
@@ -142,6 +144,13 @@ SpriteLayer SpriteLayer::Read(const Source& source, Vec2 spriteSize, const Palet
     if (layer.box.width <= 0 || layer.box.height <= 0) source.Expected("a layer with a width and a height");
     if (layer.crop.x >= layer.crop.y) source.Expected("a \"crop\" that rises");
     return layer;
+}
+
+void SpriteLayer::PrepareToPaint() const {
+    if (model) model->GetMesh();
+    if (kind == Kind::Text) MeasureText(text, {.font = font});
+    if (sprite) sprite->PrepareToPaint();
+    for (const SpriteLayer& inner : layers) inner.PrepareToPaint();
 }
 
 }  // namespace engine

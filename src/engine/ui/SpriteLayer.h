@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Font;
 class Model;
 class Sprite;
 
@@ -24,6 +25,7 @@ struct SpriteLayer {
     std::vector<Vec2> points;  // Polygon, Line
     float round = 0;           // of a Line: half its width
     std::string text;
+    std::shared_ptr<Font> font;  // of text, looked up as it is read, so that it can be painted on any thread
     Raster png;
     std::shared_ptr<engine::Sprite> sprite;
     std::shared_ptr<engine::Model> model;
@@ -41,8 +43,10 @@ struct SpriteLayer {
 
     static SpriteLayer Read(const Source& source, Vec2 spriteSize, const Palette& palette);
 
-    /// Paints onto a raster that shows the whole sprite.
+    /// Paints onto a raster that shows the whole sprite. On a thread other than the main one, only once prepared.
     void Paint(Raster& target, Vec2 spriteSize) const;
+    /// Builds the meshes and looks up the glyphs that painting reads.
+    void PrepareToPaint() const;
 };
 
 }  // namespace engine

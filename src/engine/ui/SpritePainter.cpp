@@ -100,7 +100,7 @@ void PaintShape(const SpriteLayer& layer, const glm::mat3& place, Vec2 scale, Ra
 }
 
 Raster PaintSubject(const SpriteLayer& layer, Vec2 room) {
-    if (layer.kind == LayerKind::Text) return PaintText(layer.text, room);
+    if (layer.kind == LayerKind::Text) return PaintText(layer.text, room, layer.font.get());
     if (layer.kind == LayerKind::Png) return layer.png.Fitted(room);
     if (layer.kind == LayerKind::Model) return PaintPortrait(*layer.model->GetMesh(), layer.turn, layer.crop, room);
     const Vec2 size = layer.sprite->size * std::min(room.x / layer.sprite->size.x, room.y / layer.sprite->size.y);

@@ -74,6 +74,7 @@ void Typeface::Open() {
 }
 
 unsigned Typeface::GlyphIndex(char32_t character) {
+    const std::scoped_lock lock(mutex_);
     if (!opened_) Open();
     return face_ ? FT_Get_Char_Index(face_, character) : 0;
 }
@@ -82,6 +83,7 @@ bool Typeface::IsColored() const { return FT_HAS_COLOR(face_) && FT_HAS_FIXED_SI
 
 float Typeface::Advance(unsigned glyph) {
     if (IsColored()) return kEmojiAdvance;
+    const std::scoped_lock lock(mutex_);
     if (FT_Load_Glyph(face_, glyph, FT_LOAD_NO_SCALE)) return 0;
     return static_cast<float>(face_->glyph->advance.x) / face_->units_per_EM + embolden_ / 2;
 }
@@ -92,12 +94,19 @@ float Typeface::Kerning(unsigned left, unsigned right) const {
 }
 
 Raster Typeface::PaintColored(unsigned glyph) {
+    const std::scoped_lock lock(mutex_);
+    return PaintColoredLocked(glyph);
+}
+
+Raster Typeface::PaintColoredLocked(unsigned glyph) {
     return FT_Load_Glyph(face_, glyph, FT_LOAD_COLOR) ? Raster(1, 1) : ReadGlyphBitmap(face_->glyph->bitmap);
 }
 
 Typeface::Picture Typeface::Paint(unsigned glyph, int pixelsPerEm, int margin) {
+    std::unique_lock lock(mutex_);
     if (IsColored()) {
-        const Raster stored = PaintColored(glyph);
+        const Raster stored = PaintColoredLocked(glyph);
+        lock.unlock();
         const int height = ToInt(pixelsPerEm * kEmojiHeight + 0.5f);
         const int width = std::max(1, height * stored.width / std::max(1, stored.height));
         const glm::ivec2 offset((pixelsPerEm * kEmojiAdvance - width) / 2, -pixelsPerEm * kEmojiDescent);
@@ -111,7 +120,9 @@ Typeface::Picture Typeface::Paint(unsigned glyph, int pixelsPerEm, int margin) {
     FT_Outline_Translate(&slot->outline, -extra / 4, -extra / 2);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL)) return {};
     const glm::ivec2 offset(slot->bitmap_left, slot->bitmap_top - static_cast<int>(slot->bitmap.rows));
-    return WithMargin(ReadGlyphBitmap(slot->bitmap), offset, margin);
+    Raster raster = ReadGlyphBitmap(slot->bitmap);
+    lock.unlock();
+    return WithMargin(raster, offset, margin);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,7 @@ namespace engine {
 std::optional<std::filesystem::path> FindFontFile(const std::string& fileName);
 
 /// One font file, opened when first needed. A missing one gives one error line and has no glyphs. Measures are in ems.
+/// It can be used from several threads: the face is used by one at a time.
 class Typeface {
 public:
     struct Picture {
@@ -42,9 +44,11 @@ public:
 
 private:
     void Open();
+    Raster PaintColoredLocked(unsigned glyph);
 
     std::string fileName_;
     float embolden_;
+    std::mutex mutex_;  // of the face, which loads and renders one glyph at a time
     bool opened_ = false;
     FT_LibraryRec_* library_ = nullptr;
     FT_FaceRec_* face_ = nullptr;
