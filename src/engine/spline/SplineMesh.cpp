@@ -83,6 +83,9 @@ std::vector<float> SplineMesh::ShapeKey() const {
         for (int i = 0; i < vector.length(); ++i) add(vector[i]);
     };
     addVec(curveNode.DirectionToLocal(kUp));
+    int depth = 0;
+    for (const Node* step = &node(); step != &curveNode; step = step->Parent()) ++depth;
+    add(depth);
     for (const Node* step = &node(); step != &curveNode; step = step->Parent()) {
         addVec(step->LocalPosition());
         addVec(
