@@ -2,8 +2,10 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/Fields.h"
 
@@ -49,6 +51,31 @@ bool MayHoldReferences(const Type& type) {
     return type.kind == Type::Kind::Record || type.kind == Type::Kind::Reference || type.element;
 }
 
+/// `open` holds the types being worked out further up: a way back to one of them adds no Ref of its own, but an answer
+/// of no that leant on it is only kept once that type is settled, so `settled` turns false.
+bool WorkOutReferences(const Type& type, std::vector<const Type*>& open, bool& settled) {
+    if (const std::int8_t known = type.holdsReferences.value.load(std::memory_order_relaxed); known >= 0) return known;
+    if (std::ranges::find(open, &type) != open.end()) {
+        settled = false;
+        return false;
+    }
+    bool holds = type.kind == Type::Kind::Reference, mine = true;
+    open.push_back(&type);
+    if (type.kind == Type::Kind::Record) {
+        for (const Type* record = &type; record && !holds; record = record->base ? &record->base() : nullptr) {
+            for (const Field& field : record->fields) {
+                if ((holds = WorkOutReferences(field.type(), open, mine))) break;
+            }
+        }
+    } else if (type.element) {
+        holds = WorkOutReferences(type.element(), open, mine);
+    }
+    open.pop_back();
+    if (holds || mine) type.holdsReferences.value.store(holds, std::memory_order_relaxed);
+    settled = settled && (holds || mine);
+    return holds;
+}
+
 }  // namespace
 
 #define ENGINE_DEFINE_TYPE(T, ...)            \
@@ -92,7 +119,15 @@ void Type::ForEachField(void* record, FunctionRef<void(const Field&, void*)> vis
     for (const Field& field : fields) visit(field, field.locate(record, field.member));
 }
 
+bool Type::HoldsReferences() const {
+    if (const std::int8_t known = holdsReferences.value.load(std::memory_order_relaxed); known >= 0) return known;
+    std::vector<const Type*> open;
+    bool settled = true;
+    return WorkOutReferences(*this, open, settled);
+}
+
 void Type::ForEachReference(void* value, FunctionRef<void(const Type&, Handle&)> visit) const {
+    if (!HoldsReferences()) return;
     if (kind == Kind::Reference) {
         visit(*this, *static_cast<Handle*>(value));
     } else if (kind == Kind::Record) {

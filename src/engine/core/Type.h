@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -27,6 +28,15 @@ struct Field {
     TypeGetter type;
     Member member;
     void* (*locate)(void* record, Member member);
+};
+
+/// A fact about a type, worked out when first asked: -1 until then, else 0 or 1. A copy of a type asks again.
+struct LazyFact {
+    mutable std::atomic<std::int8_t> value{-1};
+
+    LazyFact() = default;
+    LazyFact(const LazyFact&) {}
+    LazyFact& operator=(const LazyFact&) { return *this; }
 };
 
 /// What the engine knows of a C++ type at run time, from TypeOf<T>() in Fields.h. Loading, copying, the save text and
@@ -80,6 +90,10 @@ struct Type {
     void ForEachField(void* record, FunctionRef<void(const Field& field, void* value)> visit) const;
     /// Visits every Ref inside the value.
     void ForEachReference(void* value, FunctionRef<void(const Type& type, Handle& handle)> visit) const;
+    /// Whether a value of this type can have a Ref inside it, so that copies need not walk the many that cannot.
+    bool HoldsReferences() const;
+
+    LazyFact holdsReferences;
 };
 
 /// Fills a value from an asset, or throws LoadError. Fields that the source leaves out keep their values.

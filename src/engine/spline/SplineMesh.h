@@ -5,7 +5,9 @@
 
 namespace engine {
 
-/// Gives the MeshRenderer on its node a mesh along a spline, at creation and at each Rebuild.
+/// Gives the MeshRenderer on its node a mesh along a spline, at creation and at each Rebuild. Copies of one template
+/// that stand in the same way on their splines share the mesh that the first of them built, as long as one of them
+/// lives; a Rebuild gives a copy a mesh of its own.
 class SplineMesh : public Component {
 public:
     /// A cross-section pulled along the curve.
@@ -38,10 +40,15 @@ public:
     static void Describe(Fields<SplineMesh>& f);
 
     void Rebuild();
-    void OnCreate() override { Rebuild(); }
+    void OnCreate() override;
 
 private:
     std::vector<Mat4> Frames(const Spline& curve, int count, float shift) const;
+    /// Everything its mesh is made from, in terms that do not change as the spline's node is moved and turned about
+    /// the world's up; empty when the mesh cannot be shared.
+    std::vector<float> ShapeKey() const;
+
+    bool shared_ = false;  // its renderer's mesh is another copy's too, and never changed
 };
 
 }  // namespace engine
