@@ -3,11 +3,13 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <limits>
 #include <thread>
 
 #include "engine/Register.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Atlas.h"
 #include "support/Sanitizers.h"
 
 namespace test {
@@ -68,6 +70,8 @@ void TestApp::Restart() {
     auto& roots = engine::Assets().roots;
     roots.insert(roots.begin(), ProjectDir() / "tests/fixtures");
     engine::RegisterTypes();
+    // A test sees the same pictures however fast the machine is: every small one is painted in its frame.
+    engine::SharedAtlas().paintingSeconds = std::numeric_limits<double>::infinity();
     if (setUp_) setUp_();
 }
 

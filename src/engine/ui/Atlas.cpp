@@ -1,6 +1,7 @@
 #include "engine/ui/Atlas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/core/Services.h"
@@ -157,7 +158,9 @@ Bitmap Atlas::Painting(AtlasSlot& slot, FunctionRef<Bitmap()> paint) {
         found->second.lastFrame = frame_;
         return found->second.padded;
     }
+    const auto start = std::chrono::steady_clock::now();
     Bitmap bitmap = paint();
+    paintedSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (bitmap.pixels.empty()) bitmap = {1, 1, {0}};
     Bitmap padded = WithRepeatedEdge(bitmap);
     if (bitmap.width * bitmap.height < kKeptArea || padded.pixels.size() * sizeof(std::uint32_t) > keptBytes) {
@@ -237,9 +240,14 @@ AtlasRegion Atlas::White() {
     return Keep(white_, [] { return Bitmap{1, 1, {0xffffffff}}; });
 }
 
+AtlasRegion Atlas::Blank() {
+    return Keep(blank_, [] { return Bitmap{1, 1, {0}}; });
+}
+
 std::vector<Atlas::Upload> Atlas::TakeUploads() {
     TakeFinished();
     ++frame_;
+    paintedSeconds_ = 0;
     return std::exchange(uploads_, {});
 }
 

@@ -63,6 +63,9 @@ public:
     // Of pictures set aside, the least lately shown going first. One that is let go and shown again is painted ahead
     // while another size of it stands in, so the bound costs no long frame.
     std::size_t keptBytes = 8u << 20;
+    // Of a frame's own time, how much it may spend painting small pictures. Past that, it paints them ahead as it does
+    // the large ones, so that a screen that first shows dozens of pictures and texts holds up no frame.
+    double paintingSeconds = 0.003;
 
     struct Upload {
         int x, y;  // row 0 of the bitmap goes to texture row y
@@ -76,6 +79,9 @@ public:
     /// The slot's region, painted first where it no longer holds. The bitmap must be at least two pixels smaller
     /// than the atlas.
     AtlasRegion Keep(AtlasSlot& slot, FunctionRef<Bitmap()> paint);
+    /// Whether a picture of this many pixels may be painted in the frame, rather than ahead: it is small, and the
+    /// frame has time left for painting.
+    bool MayPaintNow(int pixels) const { return pixels < kKeptArea && paintedSeconds_ < paintingSeconds; }
     /// Whether the slot is shown with no painting: its region holds, or its painting is set aside.
     bool Holds(const AtlasSlot& slot) const;
     bool IsPaintingAhead(const AtlasSlot& slot) const { return ahead_.contains(slot.kept); }
@@ -87,6 +93,8 @@ public:
     bool Settle();
     /// A solid white spot.
     AtlasRegion White();
+    /// A clear spot, shown for a small picture until its painting comes.
+    AtlasRegion Blank();
     /// Ends the frame: what it used may be cleared in the next one.
     std::vector<Upload> TakeUploads();
     /// Forgets every picture, as for a new texture.
@@ -129,12 +137,13 @@ private:
     int top_ = 0;  // the free space above every shelf starts here
     std::vector<Shelf> shelves_;
     std::vector<Upload> uploads_;
-    AtlasSlot white_;
+    AtlasSlot white_, blank_;
     std::unordered_map<std::uint32_t, Kept> kept_;
     std::size_t keptBytes_ = 0;
     std::uint32_t keptCount_ = 0;
     std::unordered_set<std::uint32_t> ahead_;  // the paintings under way, by the slot's `kept`
     bool askedAhead_ = false;                  // since the last Settle
+    double paintedSeconds_ = 0;                // in this frame
     std::shared_ptr<Finished> finished_ = std::make_shared<Finished>();
 };
 

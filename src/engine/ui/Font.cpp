@@ -152,13 +152,14 @@ const Font::Glyph::Image& KeepImage(Font::Glyph& glyph, std::size_t index, std::
     return image;
 }
 
-/// A large painting holds up a frame: it is made on the workers, and another painting of the glyph stands in.
+/// A large painting, or one past the frame's time for painting, would hold up the frame: it is made on the workers,
+/// and another painting of the glyph stands in.
 const Font::Glyph::Image& GlyphImage(Font::Glyph& glyph, SizeBucket bucket, float outline, std::string_view text) {
     const int outlineKey = ToInt(outline * 100 + 0.5f);
     Atlas& atlas = SharedAtlas();
     const std::size_t wanted = ImageAt(glyph, bucket.index, outlineKey);
     Font::Glyph::Image& image = glyph.images[wanted];
-    if (atlas.Holds(image.slot) || bucket.Pixels() * bucket.Pixels() < Atlas::kKeptArea) {
+    if (atlas.Holds(image.slot) || atlas.MayPaintNow(bucket.Pixels() * bucket.Pixels())) {
         return KeepImage(glyph, wanted, text);
     }
     if (!atlas.IsPaintingAhead(image.slot)) {
@@ -178,8 +179,12 @@ const Font::Glyph::Image& GlyphImage(Font::Glyph& glyph, SizeBucket bucket, floa
         if (i == wanted || other.outline != outlineKey || !atlas.Holds(other.slot)) continue;
         if (!standIn || distance(i) < distance(*standIn)) standIn = i;
     }
-    return KeepImage(
-        glyph, standIn ? *standIn : ImageAt(glyph, std::max(bucket.index - SizeBucket::kQuarter, 0), outlineKey), text);
+    if (standIn) return KeepImage(glyph, *standIn, text);
+    // None is held. A large one shows at a quarter of its size; a small one past the frame's time for painting shows
+    // once its painting comes, a frame or two later.
+    static const Font::Glyph::Image unseen{};  // an empty box: nothing is drawn
+    if (bucket.Pixels() * bucket.Pixels() < Atlas::kKeptArea) return unseen;
+    return KeepImage(glyph, ImageAt(glyph, std::max(bucket.index - SizeBucket::kQuarter, 0), outlineKey), text);
 }
 
 }  // namespace

@@ -87,9 +87,10 @@ AtlasRegion Sprite::Region(float pixelHeight) const {
         });
     };
     AtlasSlot& wanted = painted_[bucket.index];
-    if (atlas.Holds(wanted) || widthAt(bucket) * bucket.Pixels() < Atlas::kKeptArea) return keep(bucket);
+    if (atlas.Holds(wanted) || atlas.MayPaintNow(widthAt(bucket) * bucket.Pixels())) return keep(bucket);
 
-    // A large painting holds up a frame: it is made on the workers, and another painting of the sprite stands in.
+    // A large painting, or one past the frame's time for painting, would hold up the frame: it is made on the
+    // workers, and another painting of the sprite stands in.
     if (!atlas.IsPaintingAhead(wanted)) {
         FirstUse().Note("picture", "{} at {} pixels, painted ahead", Name(), bucket.Pixels());
         PrepareToPaint();
@@ -102,7 +103,10 @@ AtlasRegion Sprite::Region(float pixelHeight) const {
             if (index >= 0 && index < SizeBucket::kCount && atlas.Holds(painted_[index])) return keep({index});
         }
     }
-    return keep({std::max(bucket.index - SizeBucket::kQuarter, 0)});
+    // None is held. A large one shows at a quarter of its size, painted now for a sixteenth of the work; a small one
+    // past the frame's time for painting shows once its painting comes, a frame or two later.
+    const bool large = widthAt(bucket) * bucket.Pixels() >= Atlas::kKeptArea;
+    return large ? keep({std::max(bucket.index - SizeBucket::kQuarter, 0)}) : atlas.Blank();
 }
 
 void Sprite::PrepareToPaint() const {

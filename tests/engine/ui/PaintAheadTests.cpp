@@ -149,6 +149,36 @@ TEST(PaintingAhead, ALargeSpriteAtANewSizeShowsAnotherSizeOfItUntilItsOwnPaintin
     EXPECT_FALSE(atlas.Settle());
 }
 
+TEST(PaintingAhead, ASmallPictureIsPaintedAheadOnceTheFrameHasSpentItsTimeForPainting) {
+    test::TestApp app;
+    Atlas& atlas = SharedAtlas();
+    atlas.paintingSeconds = 1e-9;  // one painting spends it
+    const auto sprite = LargeRedSprite();
+    const int first = SizeBucket::For(60, 730, 2).Pixels(), second = SizeBucket::For(90, 730, 2).Pixels();
+
+    const AtlasRegion painted = sprite->Region(60);
+    const AtlasRegion standIn = sprite->Region(90);
+    EXPECT_TRUE(SameRegion(standIn, painted)) << "the size painted in this frame stands in";
+    EXPECT_TRUE(atlas.Settle()) << "the other is painted ahead";
+    EXPECT_THAT(AheadUploadWidths(atlas), ::testing::ElementsAre(first));
+    EXPECT_FALSE(SameRegion(sprite->Region(90), painted));
+    EXPECT_THAT(AheadUploadWidths(atlas), ::testing::ElementsAre(second)) << "placed in the next frame, not painted";
+
+    // Each frame has time of its own: the next one paints its first picture itself.
+    sprite->Region(30);
+    EXPECT_FALSE(atlas.Settle());
+    EXPECT_THAT(AheadUploadWidths(atlas), ::testing::ElementsAre(SizeBucket::For(30, 730, 2).Pixels()));
+
+    // A picture of which no size is held shows nothing until its painting comes.
+    Assets().Define("Small", R"({"size": 10, "layers": [{"box": [0, 0, 10, 10], "color": "#00ff00"}]})");
+    const auto small = Assets().Load<Sprite>("Small");
+    sprite->Region(45);
+    EXPECT_TRUE(SameRegion(small->Region(40), atlas.Blank()));
+    EXPECT_TRUE(atlas.Settle());
+    atlas.TakeUploads();
+    EXPECT_FALSE(SameRegion(small->Region(40), atlas.Blank()));
+}
+
 TEST(PaintingAhead, APortraitOrEmojiIsPaintedOnAWorkerAsItWouldBeHere) {
     test::TestApp app;
     Atlas& atlas = SharedAtlas();
