@@ -20,6 +20,11 @@ std::vector<int> AheadUploadWidths(Atlas& atlas) {
     return widths;
 }
 
+constexpr int kSide = 256;  // of the large paintings
+
+/// Bounds the paintings set aside to two of kSide.
+void KeepTwoPaintings(Atlas& atlas) { atlas.keptBytes = (kSide + 2) * (kSide + 2) * sizeof(std::uint32_t) * 2; }
+
 bool SameRegion(const AtlasRegion& a, const AtlasRegion& b) {
     return a.lowerLeft == b.lowerLeft && a.upperRight == b.upperRight;
 }
@@ -60,21 +65,20 @@ TEST(PaintingAhead, IsDoneOnceOnAWorkerAndPlacedWithNoPaintingOnceTakenIn) {
 TEST(PaintingAhead, IsHarmlessWhenItsSlotIsGoneOrItsAtlasStartedOverOrIsGone) {
     test::TestApp app;
     Atlas& atlas = SharedAtlas();
-    const int side = 256;
-    atlas.keptBytes = (side + 2) * (side + 2) * sizeof(std::uint32_t) * 2;
+    KeepTwoPaintings(atlas);
     {
         std::vector<AtlasSlot> gone(3);
-        for (AtlasSlot& slot : gone) atlas.PaintAhead(slot, [] { return EmptyPicture(side, side); });
+        for (AtlasSlot& slot : gone) atlas.PaintAhead(slot, [] { return EmptyPicture(kSide, kSide); });
     }
     atlas.Settle();
     AtlasSlot slot;
-    atlas.PaintAhead(slot, [] { return EmptyPicture(side, side); });
+    atlas.PaintAhead(slot, [] { return EmptyPicture(kSide, kSide); });
     atlas.Reset();
     atlas.Settle();
     atlas.TakeUploads();
     EXPECT_TRUE(atlas.Holds(slot)) << "set aside last, the paintings that nobody took in going first";
     atlas.Keep(slot, [] { return EmptyPicture(1, 1); });
-    EXPECT_THAT(AheadUploadWidths(atlas), ::testing::ElementsAre(side));
+    EXPECT_THAT(AheadUploadWidths(atlas), ::testing::ElementsAre(kSide));
 
     // An atlas that ends before its painting is done.
     std::promise<void> go;
@@ -84,7 +88,7 @@ TEST(PaintingAhead, IsHarmlessWhenItsSlotIsGoneOrItsAtlasStartedOverOrIsGone) {
         AtlasSlot ownSlot;
         own.PaintAhead(ownSlot, [started] {
             started.wait();
-            return EmptyPicture(side, side);
+            return EmptyPicture(kSide, kSide);
         });
     }
     go.set_value();
@@ -93,17 +97,16 @@ TEST(PaintingAhead, IsHarmlessWhenItsSlotIsGoneOrItsAtlasStartedOverOrIsGone) {
 TEST(PaintingAhead, WaitsForItsOwnerPastTheBoundAndIsSettledEvenWhenTakenInByTheFrame) {
     test::TestApp app;
     Atlas& atlas = SharedAtlas();
-    const int side = 256;
-    atlas.keptBytes = (side + 2) * (side + 2) * sizeof(std::uint32_t) * 2;
+    KeepTwoPaintings(atlas);
     std::vector<AtlasSlot> slots(4);
-    for (AtlasSlot& slot : slots) atlas.PaintAhead(slot, [] { return EmptyPicture(side, side); });
+    for (AtlasSlot& slot : slots) atlas.PaintAhead(slot, [] { return EmptyPicture(kSide, kSide); });
     EXPECT_TRUE(atlas.Settle());
     atlas.TakeUploads();
     for (const AtlasSlot& slot : slots) EXPECT_TRUE(atlas.Holds(slot)) << "its owner has not come for it yet";
 
     // Taken in at the end of a frame that showed a stand-in, before anyone settled.
     AtlasSlot late;
-    atlas.PaintAhead(late, [] { return EmptyPicture(side, side); });
+    atlas.PaintAhead(late, [] { return EmptyPicture(kSide, kSide); });
     while (!atlas.Holds(late)) {
         atlas.TakeUploads();
         std::this_thread::yield();
