@@ -352,6 +352,7 @@ int RunSession(int levels, long frameCap) {
         {"longest_ms", times.empty() ? 0 : *std::ranges::max_element(times)},
         {"first_frame_ms", firstFrame},
         {"loading_frames", loading.size()},
+        {"second_frame_ms", loading.empty() ? 0 : loading.front()},  // the one after the first shown
         {"loading_longest_ms", loading.empty() ? 0 : *std::ranges::max_element(loading)},
         {"first_use_in_session", firstUse.entries.size() - firstUseAtSessionStart},
         {"first_use_in_loading", firstUseAtSessionStart},

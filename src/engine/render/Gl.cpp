@@ -1,5 +1,6 @@
 #include "engine/render/Gl.h"
 
+#include <GLES2/gl2ext.h>
 #include <fmt/format.h>
 
 #include "engine/core/Assets.h"
@@ -42,6 +43,15 @@ std::string ProgramName(std::string_view vertex, std::initializer_list<std::stri
     for (std::string_view file : fragment) name += fmt::format(" {}", file);
     if (!define.empty()) name += fmt::format(" {}", define);
     return name;
+}
+
+bool HasExtension(std::string_view name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        if (reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i)) == name) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -116,6 +126,36 @@ void RenderTarget::CopyTo(GLuint framebuffer, GLbitfield buffers) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, id_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, buffers, GL_NEAREST);
+}
+
+void ShowPixels(const std::vector<std::uint32_t>& pixels, glm::ivec2 size, GLuint framebuffer, bool inTheirOrder) {
+    // Read in that order, a little-endian 0xAARRGGBB is the bytes blue, green, red, alpha.
+    static const bool hasBgra = HasExtension("GL_EXT_texture_format_BGRA8888");
+    const bool takesBgra = hasBgra && inTheirOrder;
+    GLuint texture = 0, source = 0;
+    glGenTextures(1, &texture);
+    glActiveTexture(GL_TEXTURE0 + static_cast<int>(TextureUnit::Frame));
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGenFramebuffers(1, &source);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    if (takesBgra) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, pixels.data());
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    }
+    if (!takesBgra || glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        // Slower, since the driver then converts as it copies, but as right.
+        std::vector<std::uint32_t> rgba(pixels);
+        for (std::uint32_t& pixel : rgba) pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    // Texture row 0 is the top row, which the framebuffer has at its top.
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glDeleteFramebuffers(1, &source);
+    glDeleteTextures(1, &texture);
 }
 
 GpuMesh::GpuMesh(std::weak_ptr<void> context, std::size_t stride, std::initializer_list<Attribute> attributes)

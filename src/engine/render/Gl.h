@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Mesh.h"
 
@@ -65,6 +66,12 @@ private:
     GLuint id_ = 0;
     GLuint multisampled_[2] = {};
 };
+
+/// Shows pixels on the framebuffer, at its lower-left corner: `size.x` by `size.y` of them, the top row first, as
+/// 0xAARRGGBB. Where the driver can take them in that order it only copies them, which takes no shader; elsewhere, or
+/// without `inTheirOrder`, they are reordered first.
+void ShowPixels(const std::vector<std::uint32_t>& pixels, glm::ivec2 size, GLuint framebuffer,
+                bool inTheirOrder = true);
 
 /// Vertices and 32-bit indices on the GPU. A mesh may outlive the context, and its buffers are gone with that.
 class GpuMesh {

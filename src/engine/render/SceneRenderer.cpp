@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/FirstUse.h"
 #include "engine/platform/Device.h"
+#include "engine/render/CpuPainter.h"
 #include "engine/render/DrawStates.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/OverlayPainter.h"
@@ -32,6 +33,31 @@ RenderTarget& SizedTarget(std::optional<RenderTarget>& target, int samples) {
     return *target;
 }
 
+bool IsPlain(const DrawList& list) {
+    return std::ranges::none_of(list.batches, [](const DrawList::Batch& batch) { return batch.material; });
+}
+
+/// What drawing through the GPU needs: made by the first frame that does, since the first frame shown is painted
+/// without it.
+struct Gpu {
+    explicit Gpu(const std::shared_ptr<void>& context)
+        : world(context),
+          overlay(context),
+          worldQuads(OverlayPainter::ListBuffers(context)),
+          speck(OverlayPainter::ListBuffers(context)) {
+        DrawList three;
+        three.vertices.resize(3);
+        three.indices = {0, 1, 2};
+        speck.Upload(three.vertices, three.indices, GL_STATIC_DRAW);
+    }
+
+    Texture atlas{GL_RGBA8, {Atlas::kWidth, Atlas::kHeight}};
+    WorldPainter world;
+    OverlayPainter overlay;
+    GpuMesh worldQuads;
+    GpuMesh speck;  // three vertices in one place
+};
+
 }  // namespace
 
 class SceneRenderer::State {
@@ -43,10 +69,6 @@ public:
         SharedDrawStates().Reset();
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_DITHER);
-        DrawList speck;
-        speck.vertices.resize(3);
-        speck.indices = {0, 1, 2};
-        speck_.Upload(speck.vertices, speck.indices, GL_STATIC_DRAW);
     }
 
     bool IsWarm() const { return warmed_ == warmUp_.size() && !warmUp_.empty(); }
@@ -56,22 +78,34 @@ public:
         // Until the loading screen is done, it hides the world; the world waits for its programs rather than have
         // a frame compile them, from the frame after the one that finished the warm-up.
         const bool showWorld = !toWindow || IsWarm() || FirstUse().watching;
+        const bool isFirstShown = toWindow && framesShown_ == 0;
         // The first frame shown is the loading screen as soon as it can be; the warm-up starts behind it.
         if (toWindow && framesShown_++ > 0) WarmUp(framebuffer, multisampled);
         LastFrameStats() = {};  // the warm-up's draws cover no pixels, and do not count
         const Camera* camera = Camera::Main();
         Gather(camera);
+        // With no shader code cached, a driver that draws on the processor takes tens of milliseconds over the first
+        // draw through a program, so the first frame is painted here and only copied to the window. A material's
+        // look needs its program, and has that frame drawn as the rest are.
+        if (isFirstShown && !(camera && showWorld) && IsPlain(ui_)) return ShowPaintedOnCpu(framebuffer);
+
+        Gpu& gpu = MadeGpu();
+        gpu.atlas.Bind(TextureUnit::Atlas);
+        for (const auto& [x, y, bitmap] : std::exchange(uploads_, {})) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            bitmap.pixels.data());
+        }
         glViewport(0, 0, ScreenPixels().x, ScreenPixels().y);
         if (camera && showWorld) {
             DrawWorld(*camera, framebuffer, multisampled);
             glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         } else {
-            if (camera) world_.Upload(visible_);
+            if (camera) gpu.world.Upload(visible_);
             glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        overlay_.Paint(ui_, ScreenPixels());
+        gpu.overlay.Paint(ui_, ScreenPixels());
     }
 
 private:
@@ -79,8 +113,10 @@ private:
     /// a driver's code is for the target's format as well.
     void WarmUp(GLuint framebuffer, bool multisampled) {
         if (warmUp_.empty()) {
-            for (auto& step : overlay_.WarmUp(speck_, ScreenPixels())) warmUp_.push_back({false, std::move(step)});
-            for (auto& step : world_.WarmUp(speck_)) warmUp_.push_back({true, std::move(step)});
+            Gpu& gpu = MadeGpu();
+            for (auto& step : gpu.overlay.WarmUp(gpu.speck, ScreenPixels()))
+                warmUp_.push_back({false, std::move(step)});
+            for (auto& step : gpu.world.WarmUp(gpu.speck)) warmUp_.push_back({true, std::move(step)});
         }
         const auto start = std::chrono::steady_clock::now();
         while (warmed_ < warmUp_.size()) {
@@ -102,11 +138,18 @@ private:
             EmitUi(ui_, camera);
             if (SharedAtlas().Generation() == generation) break;
         }
-        atlas_.Bind(TextureUnit::Atlas);
-        for (const auto& [x, y, bitmap] : SharedAtlas().TakeUploads()) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                            bitmap.pixels.data());
-        }
+        // Kept for the atlas texture until there is one.
+        for (Atlas::Upload& upload : SharedAtlas().TakeUploads()) uploads_.push_back(std::move(upload));
+    }
+
+    Gpu& MadeGpu() {
+        if (!gpu_) gpu_.emplace(context_);
+        return *gpu_;
+    }
+
+    void ShowPaintedOnCpu(GLuint framebuffer) {
+        const std::vector<std::uint32_t> pixels = PaintOnCpu(ui_, ScreenPixels(), AtlasPixels(uploads_));
+        ShowPixels(pixels, ScreenPixels(), framebuffer);
     }
 
     void DrawWorld(const Camera& camera, GLuint framebuffer, bool multisampled) {
@@ -115,8 +158,8 @@ private:
         const GLuint resolved = multisampled || hasEffects ? SizedTarget(resolved_, 0).Id() : framebuffer;
 
         glBindFramebuffer(GL_FRAMEBUFFER, multisampled ? SizedTarget(multisampled_, kSamples).Id() : resolved);
-        worldQuads_.Upload(visible_.quads.vertices, visible_.quads.indices, GL_STREAM_DRAW);
-        world_.Paint(visible_, worldQuads_, camera);
+        gpu_->worldQuads.Upload(visible_.quads.vertices, visible_.quads.indices, GL_STREAM_DRAW);
+        gpu_->world.Paint(visible_, gpu_->worldQuads, camera);
         if (multisampled) multisampled_->CopyTo(resolved, GL_COLOR_BUFFER_BIT | (hasEffects ? GL_DEPTH_BUFFER_BIT : 0));
 
         if (hasEffects) {
@@ -138,17 +181,14 @@ private:
             glBindFramebuffer(GL_FRAMEBUFFER, output ? output->Id() : framebuffer);
             input->color->Bind(TextureUnit::Frame);
             resolved_->depth->Bind(TextureUnit::Depth);
-            overlay_.PaintEffect(passes[i], ScreenPixels(), camera, previousView_ * glm::inverse(view));
+            gpu_->overlay.PaintEffect(passes[i], ScreenPixels(), camera, previousView_ * glm::inverse(view));
             input = output;
         }
     }
 
     std::shared_ptr<void> context_ = std::make_shared<bool>();
-    Texture atlas_{GL_RGBA8, {Atlas::kWidth, Atlas::kHeight}};
-    WorldPainter world_{context_};
-    OverlayPainter overlay_{context_};
-    GpuMesh worldQuads_ = OverlayPainter::ListBuffers(context_);
-    GpuMesh speck_ = OverlayPainter::ListBuffers(context_);       // three vertices in one place
+    std::optional<Gpu> gpu_;
+    std::vector<Atlas::Upload> uploads_;                          // not yet in the atlas texture
     std::vector<std::pair<bool, std::function<void()>>> warmUp_;  // in the world, and what to do
     std::size_t warmed_ = 0;
     std::int64_t framesShown_ = 0;

@@ -19,7 +19,8 @@ public:
 
     /// Each window frame first does a part of the warm-up: every program compiled and drawn once in each state that
     /// a frame may use, so that no later frame waits for that. Until it is done, and while FirstUse() is not yet
-    /// watching, the window shows no world.
+    /// watching, the window shows no world. The first frame, when it is the UI alone with no material, is painted on
+    /// the processor and copied to the window, so that it waits for no program.
     void DrawToWindow();
     bool IsWarm() const;
     Picture Capture();

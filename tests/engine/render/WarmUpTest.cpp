@@ -112,6 +112,23 @@ TEST_F(WarmUpTest, WorkLeftToAFrameIsLogged) {
     EXPECT_THAT(work, testing::Contains(testing::HasSubstr("program state: sky.vert cloud.frag CLOUDS into a target")));
 }
 
+TEST_F(WarmUpTest, TheFirstFrameShownUsesNoProgramAndHandsItsPicturesToTheNext) {
+    camera_.SetActive(false);  // as the loading screen is shown: the UI alone
+    app_.Spawn(R"({"components": {"Canvas": {}}, "children": [{"components": {
+        "UiRect": {"anchor": [0, 0], "size": [400, 400]}, "Image": {"color": "#ffff00"}}}]})");
+    app_.Frames();
+    FirstUse().watching = true;
+    renderer_.DrawToWindow();
+    EXPECT_THAT(DrawingWork(), IsEmpty());
+    renderer_.DrawToWindow();
+    EXPECT_THAT(DrawingWork(), testing::Contains("program: overlay.vert overlay.glsl plain.frag"));
+
+    // The white that the image is tinted from was painted for the first frame, and is in the texture since.
+    const Color shown = renderer_.Capture().At(5, 5);
+    EXPECT_GT(shown.r + shown.g, 1.9f);
+    EXPECT_LT(shown.b, 0.1f);
+}
+
 TEST_F(WarmUpTest, EveryShaderOfTheAssetsIsWarmedUpOrAScreenEffect) {
     // Screen effects run only where a camera has them, which the game's own scene does not, and are left out.
     const std::filesystem::path assets = test::ProjectDir() / "assets";
