@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/FirstUse.h"
@@ -83,7 +84,11 @@ public:
         if (toWindow && framesShown_++ > 0) WarmUp(framebuffer, multisampled);
         LastFrameStats() = {};  // the warm-up's draws cover no pixels, and do not count
         const Camera* camera = Camera::Main();
-        Gather(camera);
+        if (isFirstShown) {
+            GatherWhole(camera);
+        } else {
+            Gather(camera);
+        }
         // With no shader code cached, a driver that draws on the processor takes tens of milliseconds over the first
         // draw through a program, so the first frame is painted here and only copied to the window. A material's
         // look needs its program, and has that frame drawn as the rest are.
@@ -140,6 +145,15 @@ private:
         }
         // Kept for the atlas texture until there is one.
         for (Atlas::Upload& upload : SharedAtlas().TakeUploads()) uploads_.push_back(std::move(upload));
+    }
+
+    /// The first picture is the one the player waits for with nothing on the screen, so no text or small picture in
+    /// it is left blank for want of time. A large one still shows a smaller painting until its own comes: waiting for
+    /// those would hold the first picture up by about 20 ms.
+    void GatherWhole(const Camera* camera) {
+        const double budget = std::exchange(SharedAtlas().paintingSeconds, std::numeric_limits<double>::infinity());
+        Gather(camera);
+        SharedAtlas().paintingSeconds = budget;
     }
 
     Gpu& MadeGpu() {

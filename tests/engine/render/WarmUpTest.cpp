@@ -12,6 +12,7 @@
 #include "engine/render/FrameStats.h"
 #include "engine/render/OverlayPainter.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/Atlas.h"
 #include "support/TestApp.h"
 
 namespace engine {
@@ -127,6 +128,24 @@ TEST_F(WarmUpTest, TheFirstFrameShownUsesNoProgramAndHandsItsPicturesToTheNext) 
     const Color shown = renderer_.Capture().At(5, 5);
     EXPECT_GT(shown.r + shown.g, 1.9f);
     EXPECT_LT(shown.b, 0.1f);
+}
+
+TEST_F(WarmUpTest, TheFirstFrameShownPaintsEveryTextHoweverLongItTakesAndTheNextKeepToTheirTime) {
+    camera_.SetActive(false);
+    SharedAtlas().paintingSeconds = 1e-9;  // one painting spends a frame's time
+    const auto spawnText = [&](std::string_view text) {
+        app_.Spawn(fmt::format(R"({{"components": {{"Canvas": {{}}}}, "children": [{{"components": {{
+            "UiRect": {{"size": [80, 20]}}, "Text": {{"text": "{}"}}}}}}]}})",
+                               text));
+        app_.Frames();
+    };
+    spawnText("Live");
+    renderer_.DrawToWindow();
+    EXPECT_FALSE(SharedAtlas().Settle()) << "a glyph of the first frame was left to be painted ahead";
+
+    spawnText("Going");
+    renderer_.DrawToWindow();
+    EXPECT_TRUE(SharedAtlas().Settle());
 }
 
 TEST_F(WarmUpTest, EveryShaderOfTheAssetsIsWarmedUpOrAScreenEffect) {
