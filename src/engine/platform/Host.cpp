@@ -1,6 +1,7 @@
 #include "engine/platform/Host.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <future>
@@ -26,6 +27,11 @@ std::filesystem::path TakeSdlPath(char* text) {
     SDL_free(text);
     return path;
 }
+
+/// Blocks from this size (bytes) are mapped on their own and go back to the system when freed. Left to itself, the
+/// allocator raises the bound to the size of each such block freed, up to 32 MB, so that the paintings, meshes and
+/// levels made and let go in a session would stay resident as gaps in the heap.
+constexpr int kOwnMappingBytes = 128 * 1024;
 
 Vec2 HeldArrows() {
     const Uint8* held = SDL_GetKeyboardState(nullptr);
@@ -164,7 +170,10 @@ private:
     bool minimized_ = false;
 };
 
-Host::Host(Mode mode) : state_(std::make_unique<State>(mode)) {}
+Host::Host(Mode mode) {
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    state_ = std::make_unique<State>(mode);
+}
 
 Host::~Host() = default;
 
