@@ -1,6 +1,7 @@
 #include "engine/platform/Host.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <future>
@@ -26,6 +27,14 @@ std::filesystem::path TakeSdlPath(char* text) {
     SDL_free(text);
     return path;
 }
+
+/// Blocks from this size (bytes) are mapped on their own and go back to the system when freed. Left to itself, the
+/// allocator raises the bound to the size of each such block freed, up to 32 MB, so that the paintings, meshes and
+/// levels made and let go in a session would stay resident as gaps in the heap.
+constexpr int kOwnMappingBytes = 128 * 1024;
+/// Free memory (bytes) at the top of the heap that is kept rather than given back: a frame's own short-lived blocks
+/// come and go there, and would otherwise be given back and faulted in again every frame.
+constexpr int kKeptTopBytes = 4 << 20;
 
 Vec2 HeldArrows() {
     const Uint8* held = SDL_GetKeyboardState(nullptr);
@@ -164,7 +173,11 @@ private:
     bool minimized_ = false;
 };
 
-Host::Host(Mode mode) : state_(std::make_unique<State>(mode)) {}
+Host::Host(Mode mode) {
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptTopBytes);
+    state_ = std::make_unique<State>(mode);
+}
 
 Host::~Host() = default;
 
