@@ -1,12 +1,16 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/scene/NodeLoader.h"
 
 namespace engine {
 namespace {
+
+constexpr std::size_t kFreedPerFrame = 256;  // objects: nodes and components
+constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
 
 /// One component's failure is an error line, and the others go on.
 void CallGuarded(Component& component, void (Component::*call)()) {
@@ -25,7 +29,7 @@ Scene& CurrentScene() { return Shared<Scene>(); }
 
 Scene::Scene() : root_(new Node), templates_(new Node) { root_->activeInHierarchy_ = true; }
 
-Scene::~Scene() = default;
+Scene::~Scene() { FreeRemains(kAll); }
 
 void Scene::Load(std::string_view name) {
     const std::unique_ptr<Node> loaded = NodeLoader::LoadScene(Assets().Open("scenes/" + std::string(name)));
@@ -128,7 +132,26 @@ void Scene::FinishDestruction() {
         if (doomed_[i]) doomed_[i]->DestroyNow();
     }
     doomed_.clear();
-    std::exchange(remains_, {});
+    graveyard_.insert(graveyard_.begin(), std::make_move_iterator(remains_.rbegin()),
+                      std::make_move_iterator(remains_.rend()));
+    remains_.clear();
+    FreeRemains(kFreedPerFrame);
+}
+
+void Scene::FreeRemains(std::size_t objects) {
+    while (objects > 0 && !graveyard_.empty()) {
+        std::unique_ptr<Object> next = std::move(graveyard_.back());
+        graveyard_.pop_back();
+        Node* node = dynamic_cast<Node*>(next.get());
+        if (node && !node->children_.empty()) {
+            // Its children go first, in the order in which its own destructor would free them.
+            const std::vector<Node*> children = std::exchange(node->children_, {});
+            graveyard_.push_back(std::move(next));
+            for (auto child = children.rbegin(); child != children.rend(); ++child) graveyard_.emplace_back(*child);
+            continue;
+        }
+        objects -= std::min(objects, 1 + (node ? node->components_.size() : 0));
+    }
 }
 
 void Scene::Clear() {
@@ -138,6 +161,7 @@ void Scene::Clear() {
     }
     while (!root_->children_.empty()) root_->children_.back()->DestroyNow();
     FinishDestruction();
+    FreeRemains(kAll);
     templates_.reset(new Node);
 }
 

@@ -63,6 +63,8 @@ private:
     void RunStep(Step step);
     void Broadcast(FunctionRef<void(Component&)> call);
     void FinishDestruction();
+    /// Frees at most `objects` of what was destroyed in earlier frames, the oldest first.
+    void FreeRemains(std::size_t objects);
     void Clear();
 
     std::unique_ptr<Node> root_;
@@ -74,6 +76,9 @@ private:
     std::array<StepList, 5> steps_;
     std::vector<Ref<Node>> doomed_;
     std::vector<std::unique_ptr<Object>> remains_;
+    // What was destroyed, retired and out of reach, waiting to be freed; the next to go at the back. A level's worth of
+    // nodes takes a few frames, so that the frame that ends a level is not also the one that frees all of it.
+    std::vector<std::unique_ptr<Object>> graveyard_;
 };
 
 Scene& CurrentScene();

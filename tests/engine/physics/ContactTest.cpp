@@ -106,5 +106,22 @@ TEST_F(ContactTest, LayersThatTheBodyDoesNotMeetArePassedThrough) {
     EXPECT_NEAR(hit->distance, 10 - 0.025f, 1e-3f);
 }
 
+TEST_F(ContactTest, ALevelDestroyedIsNeitherMetNorHitWhileItsMemoryIsFreedOverFrames) {
+    Node& level = Node::Create("Level");
+    std::vector<Ref<Contacts>> gates;
+    for (int i = 0; i < 300; ++i) {  // more than one frame frees
+        Node& gate = Gate(fmt::format("Gate{}", i), 3 + static_cast<float>(i) * 0.1f);
+        gate.SetParent(&level);
+        gates.emplace_back(*gate.Get<Contacts>());
+    }
+    Node& runner = MakeRunner(20);
+    level.DestroyNow();
+    app.Advance(1, 60);
+    EXPECT_GT(runner.Position().z, 15);
+    EXPECT_THAT(runner.Get<Contacts>()->met, testing::IsEmpty());
+    EXPECT_FALSE(Raycast(Ray{{0, 1, 2.5f}, kForward}, {.maxDistance = 10}));  // the gates, short of the runner
+    EXPECT_TRUE(std::ranges::none_of(gates, [](Ref<Contacts> gate) { return bool(gate); }));
+}
+
 }  // namespace
 }  // namespace engine

@@ -49,6 +49,8 @@ TEST_F(VisibleSetTest, OnlyWhatIsInViewIsDrawnAndMovesAreNoticed) {
     parent.DestroyNow();
     ahead.SetActive(false);
     EXPECT_EQ(Look().first, 0);
+    app_.Frames();  // more than a frame frees: the rest of the boxes wait in memory, out of sight
+    EXPECT_EQ(Look().first, 0);
 }
 
 TEST_F(VisibleSetTest, BakedPiecesShareADrawAndLeaveItOneByOne) {

@@ -204,6 +204,54 @@ TEST_F(FrameTest, ReferencesReadAsNullOnceTheirTargetIsDestroyed) {
     EXPECT_NE(Ref<Node>(next), toChild);
 }
 
+/// Notes in the journal when its memory is freed.
+class Freed : public Component {
+public:
+    std::string label;
+    ~Freed() override { journal.push_back(label); }
+};
+
+TEST_F(FrameTest, ALargeDestroyedTreeIsOutOfReachAtOnceAndFreedOverTheFramesAfter) {
+    constexpr int kPieces = 600;  // more than one frame frees
+    Node& level = Node::Create("Level");
+    level.Add<Freed>([](Freed& f) { f.label = "level"; });
+    std::vector<Ref<Node>> pieces;
+    std::vector<std::string> inOrder;  // as one destructor frees a tree: its children in their order, then itself
+    for (int i = 0; i < kPieces; ++i) {
+        Node& piece = Node::Create(fmt::format("Piece {}", i), &level);
+        piece.Add<Freed>([&](Freed& f) { f.label = fmt::format("piece {}", i); });
+        pieces.emplace_back(piece);
+        inOrder.push_back(fmt::format("piece {}", i));
+    }
+    inOrder.emplace_back("level");
+    Node& single = Node::Create("Single");
+    single.Add<Freed>([](Freed& f) { f.label = "single"; });
+    const int live = Object::LiveCount();
+
+    level.DestroyNow();
+    EXPECT_EQ(Object::LiveCount(), live - 2 * (kPieces + 1));
+    EXPECT_EQ(CurrentScene().Find("Level"), nullptr);
+    EXPECT_TRUE(std::ranges::none_of(pieces, [](Ref<Node> piece) { return bool(piece); }));
+    EXPECT_THAT(CurrentScene().FindAll<Freed>(Search::All), testing::SizeIs(1));
+    EXPECT_THAT(Taken(), IsEmpty());  // the memory lasts to the end of the frame
+    app.Frames();
+    std::vector<std::string> freed = Taken();
+    EXPECT_THAT(freed, testing::Not(IsEmpty()));
+    EXPECT_LT(freed.size(), inOrder.size());
+
+    // Something destroyed later waits its turn, and a small tree alone goes at the end of its frame.
+    single.DestroyNow();
+    for (int frame = 0; frame < 10; ++frame) {
+        app.Frames();
+        std::ranges::move(Taken(), std::back_inserter(freed));
+    }
+    inOrder.emplace_back("single");
+    EXPECT_EQ(freed, inOrder);
+    Node::Create("Alone").Add<Freed>([](Freed& f) { f.label = "alone"; }).node().DestroyNow();
+    app.Frames();
+    EXPECT_THAT(Taken(), ElementsAre("alone"));
+}
+
 TEST_F(FrameTest, SubscriptionsRoutinesTweensAndDelayedCallsEndWithTheirOwner) {
     Event<> raised;
     Node& target = Node::Create("Target");
