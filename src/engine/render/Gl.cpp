@@ -3,6 +3,8 @@
 #include <GLES2/gl2ext.h>
 #include <fmt/format.h>
 
+#include <array>
+
 #include "engine/core/Assets.h"
 #include "engine/core/FirstUse.h"
 #include "engine/core/Strings.h"
@@ -63,6 +65,11 @@ Program::Program(std::string_view vertex, std::initializer_list<std::string_view
     AttachShader(id_, GL_VERTEX_SHADER, {"frame.glsl", vertex}, define);
     AttachShader(id_, GL_FRAGMENT_SHADER, fragment, define);
     glLinkProgram(id_);
+    // The linked program holds all that it runs; once the shaders are detached, the driver frees their compiled forms.
+    std::array<GLuint, 2> shaders{};
+    GLsizei attached = 0;
+    glGetAttachedShaders(id_, static_cast<GLsizei>(shaders.size()), &attached, shaders.data());
+    for (GLsizei i = 0; i < attached; ++i) glDetachShader(id_, shaders[i]);
     GLint linked = 0;
     glGetProgramiv(id_, GL_LINK_STATUS, &linked);
     if (!linked) {

@@ -1,6 +1,7 @@
 #include "engine/ui/Font.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/Fields.h"
 #include "engine/core/FirstUse.h"
@@ -159,9 +160,14 @@ const Font::Glyph::Image& GlyphImage(Font::Glyph& glyph, SizeBucket bucket, floa
     Atlas& atlas = SharedAtlas();
     const std::size_t wanted = ImageAt(glyph, bucket.index, outlineKey);
     Font::Glyph::Image& image = glyph.images[wanted];
-    if (atlas.Holds(image.slot) || atlas.MayPaintNow(bucket.Pixels() * bucket.Pixels())) {
-        return KeepImage(glyph, wanted, text);
-    }
+    if (atlas.Holds(image.slot)) return KeepImage(glyph, wanted, text);
+    // A text that grows or shrinks passes through a size a frame. Where the next size to this one is held, it stands
+    // in for the frame or two that this one takes to be painted ahead, and the frame's time for painting is left to
+    // glyphs that have nothing to show.
+    const bool nextHeld = std::ranges::any_of(glyph.images, [&](const Font::Glyph::Image& other) {
+        return std::abs(other.bucket - bucket.index) == 1 && other.outline == outlineKey && atlas.Holds(other.slot);
+    });
+    if (!nextHeld && atlas.MayPaintNow(bucket.Pixels() * bucket.Pixels())) return KeepImage(glyph, wanted, text);
     if (!atlas.IsPaintingAhead(image.slot)) {
         FirstUse().Note("glyph", "of \"{}\" at {} pixels, painted ahead", text, bucket.Pixels());
         image.aheadBox = std::make_shared<Rect>();

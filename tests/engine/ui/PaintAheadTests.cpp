@@ -247,5 +247,27 @@ TEST(PaintingAhead, ALargeGlyphShowsAnotherSizeOfItsPaintingInItsPlaceUntilItsOw
     EXPECT_TRUE(atlas.Settle());
 }
 
+TEST(PaintingAhead, AGlyphAtTheSizeNextToOneHeldShowsThatOneUntilItsOwnIsPaintedAhead) {
+    test::TestApp app;
+    Atlas& atlas = SharedAtlas();
+    const SizeBucket first = SizeBucket::For(20, 1000), next{first.index + 1}, far{first.index + 3};
+    const EmittedAheadGlyph held = EmitAheadGlyph("W", static_cast<float>(first.Pixels()));
+    EXPECT_THAT(AheadUploadWidths(atlas), ::testing::SizeIs(1)) << "nothing held: painted in the frame";
+
+    // As a text grows.
+    const EmittedAheadGlyph growing = EmitAheadGlyph("W", static_cast<float>(next.Pixels()));
+    EXPECT_TRUE(SameRegion(growing.region, held.region));
+    EXPECT_THAT(AheadUploadWidths(atlas), ::testing::IsEmpty());
+    EXPECT_TRUE(atlas.Settle());
+    atlas.TakeUploads();
+    EXPECT_FALSE(SameRegion(EmitAheadGlyph("W", static_cast<float>(next.Pixels())).region, held.region));
+    atlas.TakeUploads();
+
+    // A size with none held next to it is painted in the frame, as before.
+    EmitAheadGlyph("W", static_cast<float>(far.Pixels()));
+    EXPECT_THAT(AheadUploadWidths(atlas), ::testing::SizeIs(1));
+    EXPECT_FALSE(atlas.Settle());
+}
+
 }  // namespace
 }  // namespace engine
