@@ -132,8 +132,7 @@ void Scene::FinishDestruction() {
         if (doomed_[i]) doomed_[i]->DestroyNow();
     }
     doomed_.clear();
-    graveyard_.insert(graveyard_.begin(), std::make_move_iterator(remains_.rbegin()),
-                      std::make_move_iterator(remains_.rend()));
+    for (std::unique_ptr<Object>& object : remains_) graveyard_.push_front(std::move(object));
     remains_.clear();
     FreeRemains(kFreedPerFrame);
 }

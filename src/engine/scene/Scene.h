@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -78,7 +79,7 @@ private:
     std::vector<std::unique_ptr<Object>> remains_;
     // What was destroyed, retired and out of reach, waiting to be freed; the next to go at the back. A level's worth of
     // nodes takes a few frames, so that the frame that ends a level is not also the one that frees all of it.
-    std::vector<std::unique_ptr<Object>> graveyard_;
+    std::deque<std::unique_ptr<Object>> graveyard_;
 };
 
 Scene& CurrentScene();
