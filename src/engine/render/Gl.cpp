@@ -197,13 +197,10 @@ const GpuMesh& GpuMesh::Of(const Mesh& mesh, const std::shared_ptr<void>& contex
                                                       {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)},
                                                       {2, GL_UNSIGNED_BYTE, false, offsetof(Vertex, bone)}};
     mesh.gpu = std::make_shared<GpuMesh>(context, sizeof(Vertex), attributes);
-    constexpr std::size_t kShortReach = std::size_t{1} << 16;  // vertices that 16-bit indices can tell apart
-    if (mesh.vertices.size() <= kShortReach) {
-        // Half the driver's copy of the indices.
-        const std::vector<std::uint16_t> shortIndices(mesh.indices.begin(), mesh.indices.end());
-        mesh.gpu->Upload(mesh.vertices, shortIndices, GL_STATIC_DRAW);
+    if (const auto* indices = mesh.indices.Short()) {
+        mesh.gpu->Upload(mesh.vertices, *indices, GL_STATIC_DRAW);
     } else {
-        mesh.gpu->Upload(mesh.vertices, mesh.indices, GL_STATIC_DRAW);
+        mesh.gpu->Upload(mesh.vertices, *mesh.indices.Long(), GL_STATIC_DRAW);
     }
     return *mesh.gpu;
 }

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/packing.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -13,6 +14,32 @@ PackedNormal::PackedNormal(Vec3 normal) {
 }
 
 PackedNormal::operator Vec3() const { return glm::max(Vec3(parts[0], parts[1], parts[2]) / 32767.f, -1.f); }
+
+Mesh::Indices::Indices(std::initializer_list<std::uint32_t> indices) {
+    reserve(indices.size());
+    for (std::uint32_t index : indices) push_back(index);
+}
+
+bool Mesh::Indices::operator==(const Indices& other) const {
+    if (size() != other.size()) return false;
+    for (std::size_t i = 0; i < size(); ++i) {
+        if ((*this)[i] != other[i]) return false;
+    }
+    return true;
+}
+
+void Mesh::Indices::clear() {
+    wide_ = false;
+    short_.clear();
+    long_ = {};
+}
+
+void Mesh::Indices::Widen() {
+    long_.reserve(std::max(short_.capacity(), short_.size() + 1));
+    long_.assign(short_.begin(), short_.end());
+    short_ = {};
+    wide_ = true;
+}
 
 void Mesh::Append(const Mesh& other, const Mat4& transform, Color tint) {
     const glm::mat3 m(transform);

@@ -20,7 +20,7 @@ Mesh RingedMesh(std::span<const Vec3> rings) {
     }
     for (std::uint32_t a = 0; a + kSides < mesh.vertices.size(); ++a) {
         const std::uint32_t b = a / kSides * kSides + (a + 1) % kSides;
-        mesh.indices.insert(mesh.indices.end(), {a, b, b + kSides, a, b + kSides, a + kSides});
+        for (std::uint32_t index : {a, b, b + kSides, a, b + kSides, a + kSides}) mesh.indices.push_back(index);
     }
     mesh.Changed();
     return mesh;

@@ -53,5 +53,33 @@ TEST(MeshTest, AppendedNormalsTurnWithThePieceAndStayWhole) {
     EXPECT_LT(glm::distance(Vec3(mesh.vertices[0].normal), expected), 2 * kNormalStep);
 }
 
+TEST(MeshTest, IndicesGoOnPast16BitsWithTheirEarlierOnes) {
+    Mesh::Indices indices{0, 65535, 7};
+    ASSERT_TRUE(indices.Short());
+    indices.push_back(65536);
+    indices.push_back(3);
+    EXPECT_FALSE(indices.Short());
+    ASSERT_TRUE(indices.Long());
+    EXPECT_EQ(*indices.Long(), (std::vector<std::uint32_t>{0, 65535, 7, 65536, 3}));
+    EXPECT_EQ(indices, (Mesh::Indices{0, 65535, 7, 65536, 3}));
+    EXPECT_NE(indices, (Mesh::Indices{0, 65535, 7, 0, 3}));
+
+    indices.clear();
+    indices.push_back(9);
+    ASSERT_TRUE(indices.Short());
+    EXPECT_EQ(*indices.Short(), std::vector<std::uint16_t>{9});
+}
+
+TEST(MeshTest, AMergeOfMoreVerticesThan16BitsNamesKeepsEveryIndex) {
+    Mesh piece;
+    piece.vertices.resize(40000);
+    piece.indices = {0, 1, 39999};
+    Mesh mesh;
+    mesh.Append(piece, Mat4(1));
+    mesh.Append(piece, Mat4(1));
+    ASSERT_TRUE(mesh.indices.Long());
+    EXPECT_EQ(*mesh.indices.Long(), (std::vector<std::uint32_t>{0, 1, 39999, 40000, 40001, 79999}));
+}
+
 }  // namespace
 }  // namespace engine
