@@ -57,7 +57,7 @@ private:
     void Draw(const Mesh& mesh) const;
 
     std::shared_ptr<void> context_;
-    GpuMesh clouds_;  // then a triangle of one corner, to draw a state with
+    GpuMesh clouds_;  // then three indices of one corner: a triangle of no area, to draw a state with
     std::size_t cloudIndices_ = 0;
     GLuint frameBuffer_ = 0;
     bool frameSet_ = false;
