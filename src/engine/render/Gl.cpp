@@ -191,21 +191,27 @@ GpuMesh::~GpuMesh() {
 const GpuMesh& GpuMesh::Of(const Mesh& mesh, const std::shared_ptr<void>& context) {
     if (mesh.gpu && !mesh.gpu->context_.expired()) return *mesh.gpu;
     using Vertex = Mesh::Vertex;
+    static_assert(sizeof(Vertex) == 24 && offsetof(Vertex, glow) == offsetof(Vertex, bone) + 1);
     const std::initializer_list<Attribute> attributes{{3, GL_FLOAT, false, offsetof(Vertex, position)},
-                                                      {3, GL_FLOAT, false, offsetof(Vertex, normal)},
+                                                      {3, GL_SHORT, true, offsetof(Vertex, normal)},
                                                       {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)},
                                                       {2, GL_UNSIGNED_BYTE, false, offsetof(Vertex, bone)}};
     mesh.gpu = std::make_shared<GpuMesh>(context, sizeof(Vertex), attributes);
-    mesh.gpu->Upload(mesh.vertices, mesh.indices, GL_STATIC_DRAW);
+    if (const auto* indices = mesh.indices.Short()) {
+        mesh.gpu->Upload(mesh.vertices, *indices, GL_STATIC_DRAW);
+    } else {
+        mesh.gpu->Upload(mesh.vertices, *mesh.indices.Long(), GL_STATIC_DRAW);
+    }
     return *mesh.gpu;
 }
 
-void GpuMesh::Upload(const void* vertices, std::size_t bytes, const std::vector<std::uint32_t>& indices, GLenum usage) {
+void GpuMesh::Upload(const void* vertices, std::size_t bytes, const void* indices, std::size_t indexCount,
+                     std::size_t indexBytes, GLenum usage) {
     glBindVertexArray(array_);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices, usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * indexBytes), indices, usage);
+    indexBytes_ = indexBytes;
 }
 
 void GpuMesh::Draw(std::size_t firstIndex, std::size_t endIndex) const {
@@ -213,7 +219,8 @@ void GpuMesh::Draw(std::size_t firstIndex, std::size_t endIndex) const {
     const auto count = static_cast<GLsizei>(endIndex - firstIndex);
     glBindVertexArray(array_);
     SharedDrawStates().Enter(layout_);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, count, indexBytes_ == sizeof(std::uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(firstIndex * indexBytes_));
     LastFrameStats().triangles += count / 3;
     ++LastFrameStats().draws;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -73,7 +74,8 @@ private:
 void ShowPixels(const std::vector<std::uint32_t>& pixels, glm::ivec2 size, GLuint framebuffer,
                 bool inTheirOrder = true);
 
-/// Vertices and 32-bit indices on the GPU. A mesh may outlive the context, and its buffers are gone with that.
+/// Vertices and their 16- or 32-bit indices on the GPU. A mesh may outlive the context, and its buffers are gone with
+/// that.
 class GpuMesh {
 public:
     struct Attribute {
@@ -91,17 +93,22 @@ public:
     /// The mesh's own, uploaded first where it is new or has changed.
     static const GpuMesh& Of(const Mesh& mesh, const std::shared_ptr<void>& context);
 
-    template <class Vertex>
-    void Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices, GLenum usage) {
-        Upload(vertices.data(), vertices.size() * sizeof(Vertex), indices, usage);
+    template <class Vertex, class Index>
+    void Upload(const std::vector<Vertex>& vertices, const std::vector<Index>& indices, GLenum usage) {
+        static_assert(std::is_same_v<Index, std::uint16_t> || std::is_same_v<Index, std::uint32_t>);
+        Upload(vertices.data(), vertices.size() * sizeof(Vertex), indices.data(), indices.size(), sizeof(Index), usage);
     }
     void Draw(std::size_t firstIndex, std::size_t endIndex) const;
+    /// Of the indices last uploaded: 2 or 4.
+    std::size_t IndexBytes() const { return indexBytes_; }
 
 private:
-    void Upload(const void* vertices, std::size_t bytes, const std::vector<std::uint32_t>& indices, GLenum usage);
+    void Upload(const void* vertices, std::size_t bytes, const void* indices, std::size_t indexCount,
+                std::size_t indexBytes, GLenum usage);
 
     std::weak_ptr<void> context_;
     std::uint32_t layout_ = 0;  // tells the layouts of the vertices apart
+    std::size_t indexBytes_ = sizeof(std::uint32_t);
     GLuint array_ = 0;
     GLuint buffers_[2] = {};
 };

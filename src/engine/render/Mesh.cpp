@@ -2,7 +2,44 @@
 
 #include <glm/gtc/packing.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
+
+// As the GPU reads a normalised short: the part over 32767, and -32768 as -1.
+PackedNormal::PackedNormal(Vec3 normal) {
+    for (int i = 0; i < 3; ++i)
+        parts[i] = static_cast<std::int16_t>(std::round(glm::clamp(normal[i], -1.f, 1.f) * 32767));
+}
+
+PackedNormal::operator Vec3() const { return glm::max(Vec3(parts[0], parts[1], parts[2]) / 32767.f, -1.f); }
+
+Mesh::Indices::Indices(std::initializer_list<std::uint32_t> indices) {
+    reserve(indices.size());
+    for (std::uint32_t index : indices) push_back(index);
+}
+
+bool Mesh::Indices::operator==(const Indices& other) const {
+    if (size() != other.size()) return false;
+    for (std::size_t i = 0; i < size(); ++i) {
+        if ((*this)[i] != other[i]) return false;
+    }
+    return true;
+}
+
+void Mesh::Indices::clear() {
+    wide_ = false;
+    short_.clear();
+    long_ = {};
+}
+
+void Mesh::Indices::Widen() {
+    long_.reserve(std::max(short_.capacity(), short_.size() + 1));
+    long_.assign(short_.begin(), short_.end());
+    short_ = {};
+    wide_ = true;
+}
 
 void Mesh::Append(const Mesh& other, const Mat4& transform, Color tint) {
     const glm::mat3 m(transform);
@@ -13,7 +50,7 @@ void Mesh::Append(const Mesh& other, const Mat4& transform, Color tint) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (Vertex vertex : other.vertices) {
         vertex.position = transform * Vec4(vertex.position, 1);
-        vertex.normal = Normalized(toNormal * vertex.normal);
+        vertex.normal = Normalized(toNormal * Vec3(vertex.normal));
         if (tint != kWhite) {
             vertex.color = glm::packUnorm4x8(glm::unpackUnorm4x8(vertex.color) * Vec4(tint.r, tint.g, tint.b, tint.a));
         }

@@ -20,7 +20,7 @@ Mesh RingedMesh(std::span<const Vec3> rings) {
     }
     for (std::uint32_t a = 0; a + kSides < mesh.vertices.size(); ++a) {
         const std::uint32_t b = a / kSides * kSides + (a + 1) % kSides;
-        mesh.indices.insert(mesh.indices.end(), {a, b, b + kSides, a, b + kSides, a + kSides});
+        for (std::uint32_t index : {a, b, b + kSides, a, b + kSides, a + kSides}) mesh.indices.push_back(index);
     }
     mesh.Changed();
     return mesh;
@@ -35,23 +35,22 @@ Mesh MakeSkyDome() {
     return RingedMesh(rings);
 }
 
-Mesh MakeClouds() {
+Clouds MakeClouds() {
     constexpr int kCount = 26;
     constexpr float kElevations[] = {1.2f, 7.5f, 3.2f, 12, 0.8f, 5.5f, 17};
     RandomSource random(3);
-    Mesh mesh;
+    Clouds mesh;
     for (int i = 0; i < kCount; ++i) {
         const float bearing = 360.f * (i + random.Float(0.2f, 0.8f)) / kCount;
         const float elevation = kElevations[i % std::size(kElevations)];
         const float halfWidth = random.Float(3.2f, 4.6f) + elevation * 0.25f, shape = random.Float(-1, 1);
-        const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+        const auto first = static_cast<std::uint16_t>(mesh.vertices.size());
         for (Vec2 corner : {Vec2(-1, 0), Vec2(1, 0), Vec2(1, 1), Vec2(-1, 1)}) {
             const Vec2 offset = corner * halfWidth * Vec2(1, 0.8f);
             mesh.vertices.push_back({SkyDirection(bearing + offset.x, elevation + offset.y), Vec3(corner, shape)});
         }
-        for (std::uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(first + corner);
+        for (int corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(static_cast<std::uint16_t>(first + corner));
     }
-    mesh.Changed();
     return mesh;
 }
 

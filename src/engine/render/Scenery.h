@@ -7,8 +7,18 @@ namespace engine {
 
 /// Directions from a little below the horizon up.
 Mesh MakeSkyDome();
-/// One quad of directions a cloud; each normal holds the corner's place in its cloud, and the cloud's shape.
-Mesh MakeClouds();
+/// A corner of a cloud.
+struct CloudVertex {
+    Vec3 direction;
+    Vec3 place;  // x from -1 to 1 and y from 0 to 1 in its cloud; z, from -1 to 1, picks the cloud's shape
+};
+
+/// One quad of directions a cloud.
+struct Clouds {
+    std::vector<CloudVertex> vertices;
+    std::vector<std::uint16_t> indices;
+};
+Clouds MakeClouds();
 /// A level disc of radius 1, finer toward its middle.
 Mesh MakeSea();
 

@@ -294,7 +294,8 @@ private:
     void Prism(std::vector<Vec2> outline) {
         if (SignedArea(outline) < 0) std::ranges::reverse(outline);
         const float front = shape_.depth / 2;
-        const float bevel = fineness_ < 1 && shape_.round * scale_ * fineness_ < 0.02f ? 0 : std::min(shape_.round, front);
+        const float bevel =
+            fineness_ < 1 && shape_.round * scale_ * fineness_ < 0.02f ? 0 : std::min(shape_.round, front);
         const std::vector<Vec2> inset = Inset(outline, bevel);
         const Profile rim = WithNormals(outline, true);
         Vec2 middle{0};
@@ -389,7 +390,7 @@ private:
                     known.try_emplace({grid(p.x, 1e4f), grid(p.y, 1e4f), grid(p.z, 1e4f), grid(normal.x, 50),
                                        grid(normal.y, 50), grid(normal.z, 50), static_cast<int>(color)},
                                       mesh.vertices.size());
-                if (isNew) mesh.vertices.push_back({p, normal, color});
+                if (isNew) mesh.vertices.push_back({.position = p, .normal = normal, .color = color});
                 mesh.indices.push_back(entry->second);
             }
         }

@@ -49,7 +49,17 @@ WorldPainter::MeshProgram::MeshProgram(Variant variant)
       surface(program.Uniform("surface")) {}
 
 WorldPainter::WorldPainter(std::shared_ptr<void> context)
-    : context_(std::move(context)), dome_(MakeSkyDome()), clouds_(MakeClouds()), sea_(MakeSea()) {
+    : context_(std::move(context)),
+      clouds_(
+          context_, sizeof(CloudVertex),
+          {{3, GL_FLOAT, false, offsetof(CloudVertex, direction)}, {3, GL_FLOAT, false, offsetof(CloudVertex, place)}}),
+      dome_(MakeSkyDome()),
+      sea_(MakeSea()) {
+    // The clouds' places need floats in full, so they have a layout of their own.
+    Clouds clouds = MakeClouds();
+    cloudIndices_ = clouds.indices.size();
+    clouds.indices.insert(clouds.indices.end(), {0, 0, 0});
+    clouds_.Upload(clouds.vertices, clouds.indices, GL_STATIC_DRAW);
     glGenBuffers(1, &frameBuffer_);
     speck_.vertices.resize(3);
     speck_.indices = {0, 1, 2};
@@ -107,10 +117,10 @@ std::vector<std::function<void()>> WorldPainter::WarmUp(const GpuMesh& speck) {
         drawSpeck();
     });
     steps.emplace_back([this] { CloudProgram(); });
-    steps.emplace_back([this, drawSpeck] {
+    steps.emplace_back([this] {
         Begin(Pass::Blended);
         CloudProgram().Use();
-        drawSpeck();
+        clouds_.Draw(cloudIndices_, cloudIndices_ + 3);
     });
     steps.emplace_back([this] { QuadProgram(); });
     steps.emplace_back([this, &speck] {
@@ -207,7 +217,7 @@ void WorldPainter::PaintSky(const Sky& sky) {
     if (!sky.clouds) return;
     Begin(Pass::Blended);
     CloudProgram().Use();
-    Draw(clouds_);
+    clouds_.Draw(0, cloudIndices_);
 }
 
 void WorldPainter::PaintBlended(const VisibleSet& visible, const GpuMesh& quads) {

@@ -57,12 +57,14 @@ private:
     void Draw(const Mesh& mesh) const;
 
     std::shared_ptr<void> context_;
+    GpuMesh clouds_;  // then three indices of one corner: a triangle of no area, to draw a state with
+    std::size_t cloudIndices_ = 0;
     GLuint frameBuffer_ = 0;
     bool frameSet_ = false;
     // Compiled when first needed, so that a first picture without the world waits for none of them.
     std::array<std::optional<MeshProgram>, 4> meshPrograms_;  // by variant
     std::optional<Program> skyProgram_, cloudProgram_, quadProgram_;
-    Mesh dome_, clouds_, sea_;
+    Mesh dome_, sea_;
     Mesh speck_;  // three vertices in one place, to draw a state with
 };
 

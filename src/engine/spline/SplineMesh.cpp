@@ -26,8 +26,9 @@ void AddSegment(Mesh& mesh, const std::vector<Vec2>& profile, bool smooth, const
             const Vec2 normal =
                 smooth ? EdgeNormal(profile, point - 1) + EdgeNormal(profile, point) : EdgeNormal(profile, edge);
             for (const Mat4* frame : {&near, &far}) {
-                mesh.vertices.push_back({*frame * Vec4(profile[point], 0, 1),
-                                         Normalized(Vec3(*frame * Vec4(normal, 0, 0))), color.Packed()});
+                mesh.vertices.push_back({.position = *frame * Vec4(profile[point], 0, 1),
+                                         .normal = Normalized(Vec3(*frame * Vec4(normal, 0, 0))),
+                                         .color = color.Packed()});
             }
         }
         for (std::uint32_t corner : {0, 1, 2, 2, 1, 3}) mesh.indices.push_back(first + corner);

@@ -4,6 +4,8 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Host.h"
 #include "engine/render/FrameStats.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ScreenEffects.h"
 #include "support/TestApp.h"
 
@@ -50,10 +52,36 @@ TEST_F(PixelTest, MeshesGlassAndUiLieInTheirOrderUnderTheSky) {
 
 TEST_F(PixelTest, EffectsRunInTurnOnColourAndDepthAndAFaultyOneIsSkipped) {
     Wall("#ff0000", {0, 0, 5});
-    camera_.Add<ScreenEffects>().passes = {{"probe", {{"reach", Vec4(10)}}}, {"missing"}, {"probe", {{"reach", Vec4(20)}}}};
+    camera_.Add<ScreenEffects>().passes = {
+        {"probe", {{"reach", Vec4(10)}}}, {"missing"}, {"probe", {{"reach", Vec4(20)}}}};
     host_.Capture();
     ExpectColor(host_.Capture().At(45, 80), {0.25f, 0.5f, 1});
     EXPECT_EQ(app_.log.Errors().size(), 1u);
+}
+
+TEST_F(PixelTest, AMeshOfMoreVerticesThanShortIndicesReachDrawsItsLastOnes) {
+    // A wall made of the last four vertices, after 2^16 that lie in one point: cut to 16 bits, its indices would
+    // name those and draw nothing.
+    constexpr std::uint32_t kFirst = 1 << 16;
+    for (const std::uint32_t first : {std::uint32_t{0}, kFirst}) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->vertices.resize(first, {.position = Vec3(0, 0, -10)});
+        for (Vec2 corner : {Vec2(-4, -4), Vec2(-4, 0), Vec2(4, -4), Vec2(4, 0)}) {
+            mesh->vertices.push_back(
+                {.position = Vec3(corner, 6), .normal = -kForward, .color = Color{1, 0, 0, 1}.Packed()});
+        }
+        mesh->indices = {first, first + 1, first + 2, first + 1, first + 3, first + 2};
+        mesh->Changed();
+        Node& wall = Node::Create("Wall");
+        MeshRenderer& renderer = wall.Add<MeshRenderer>();
+        renderer.mesh = mesh;
+        renderer.material.surface = Material::Surface::Unlit;
+
+        ExpectColor(host_.Capture().At(20, 50), {1, 0, 0});
+        ASSERT_TRUE(mesh->gpu);
+        EXPECT_EQ(mesh->gpu->IndexBytes(), first < kFirst ? 2u : 4u);
+        wall.Destroy();
+    }
 }
 
 TEST_F(PixelTest, ARequestedScreenshotReachesTheDataFolder) {

@@ -39,7 +39,7 @@ protected:
         EXPECT_EQ(actual.indices, expected.indices);
         for (std::size_t i = 0; i < actual.vertices.size(); ++i) {
             EXPECT_LT(glm::distance(actual.vertices[i].position, expected.vertices[i].position), 1e-4f) << i;
-            EXPECT_LT(glm::distance(actual.vertices[i].normal, expected.vertices[i].normal), 1e-4f) << i;
+            EXPECT_LT(glm::distance(Vec3(actual.vertices[i].normal), Vec3(expected.vertices[i].normal)), 1e-4f) << i;
             EXPECT_EQ(actual.vertices[i].color, expected.vertices[i].color) << i;
         }
     }
