@@ -234,7 +234,10 @@ void Atlas::AddToShelf(std::uint32_t index, std::uint32_t shelfIndex) {
 }
 
 void Atlas::FreeSpot(std::uint32_t index) {
-    spots_[index].stamp = 0;
+    Spot& spot = spots_[index];
+    const std::uint64_t pixels = static_cast<std::uint64_t>(spot.width) * spot.height;
+    for (const std::uint32_t shelf : spot.shelves) shelves_[shelf].pixels -= std::min(shelves_[shelf].pixels, pixels);
+    spot.stamp = 0;
     freeSpots_.push_back(index);
 }
 
@@ -276,7 +279,11 @@ Bitmap Atlas::Painting(AtlasSlot& slot, FunctionRef<Bitmap()> paint) {
     }
     const auto start = std::chrono::steady_clock::now();
     Bitmap bitmap = paint();
-    paintedSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    paintedSeconds_ += seconds;
+    constexpr double kAging = 0.9;  // a painting's weight, for each that comes after it
+    recentSeconds_ = recentSeconds_ * kAging + seconds;
+    recentPixels_ = recentPixels_ * kAging + static_cast<double>(bitmap.pixels.size());
     if (bitmap.pixels.empty()) bitmap = {1, 1, {0}};
     Bitmap padded = WithRepeatedEdge(bitmap);
     if (bitmap.width * bitmap.height < kKeptArea || padded.pixels.size() * sizeof(std::uint32_t) > keptBytes) {

@@ -82,8 +82,12 @@ public:
     /// than the atlas.
     AtlasRegion Keep(AtlasSlot& slot, FunctionRef<Bitmap()> paint);
     /// Whether a picture of this many pixels may be painted in the frame, rather than ahead: it is small, and the
-    /// frame has time left for painting.
-    bool MayPaintNow(int pixels) const { return pixels < kKeptArea && paintedSeconds_ < paintingSeconds; }
+    /// frame has time left for painting it, going by how long paintings took a pixel lately. The frame's first
+    /// painting is not held back by the guess.
+    bool MayPaintNow(int pixels) const {
+        const double guess = paintedSeconds_ > 0 && recentPixels_ > 0 ? recentSeconds_ / recentPixels_ * pixels : 0;
+        return pixels < kKeptArea && paintedSeconds_ + guess < paintingSeconds;
+    }
     /// Whether the slot is shown with no painting: its region holds, or its painting is set aside.
     bool Holds(const AtlasSlot& slot) const;
     bool IsPaintingAhead(const AtlasSlot& slot) const { return ahead_.contains(slot.kept); }
@@ -167,9 +171,10 @@ private:
     std::unordered_map<std::uint32_t, Kept> kept_;
     std::size_t keptBytes_ = 0;
     std::uint32_t keptCount_ = 0;
-    std::unordered_set<std::uint32_t> ahead_;  // the paintings under way, by the slot's `kept`
-    bool askedAhead_ = false;                  // since the last Settle
-    double paintedSeconds_ = 0;                // in this frame
+    std::unordered_set<std::uint32_t> ahead_;      // the paintings under way, by the slot's `kept`
+    bool askedAhead_ = false;                      // since the last Settle
+    double paintedSeconds_ = 0;                    // in this frame
+    double recentSeconds_ = 0, recentPixels_ = 0;  // of the latest paintings here, the older weighing less
     std::shared_ptr<Finished> finished_ = std::make_shared<Finished>();
 };
 

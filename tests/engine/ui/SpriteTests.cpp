@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/core/Fields.h"
 #include "engine/ui/Raster.h"
 #include "engine/ui/Sprite.h"
@@ -271,6 +273,26 @@ TEST(Atlas, StartsAgainWhenTheFramesOwnPicturesLeaveNoRoomForOne) {
     atlas.Keep(large, [] { return Blank(400, 400); });
     EXPECT_NE(atlas.Generation(), generation);
     EXPECT_EQ(atlas.TakeUploads().size(), 1u) << "only what came after starting again";
+}
+
+TEST(Atlas, LeavesAPaintingThatItsTimeWouldNotCoverToBeDoneAheadAndPaintsTheFirstOfEachFrame) {
+    test::TestApp app;
+    Atlas& atlas = SharedAtlas();
+    atlas.paintingSeconds = 0.010;
+    constexpr int kSide = 20;
+    const auto slow = [] {
+        // 4 ms or more: about 10 microseconds a pixel
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(4);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+        return Blank(kSide, kSide);
+    };
+    AtlasSlot first;
+    atlas.Keep(first, slow);
+    EXPECT_TRUE(atlas.MayPaintNow(1));
+    EXPECT_FALSE(atlas.MayPaintNow(4 * kSide * kSide)) << "it would take about 16 ms more, though 6 ms are left";
+    atlas.TakeUploads();
+    EXPECT_TRUE(atlas.MayPaintNow(4 * kSide * kSide));
 }
 
 }  // namespace
