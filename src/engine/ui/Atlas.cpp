@@ -43,15 +43,23 @@ namespace {
 
 constexpr int kShelfStep = 8;  // shelves are a whole number of these pixels tall
 
+// A picture shown within this many frames is likely to be shown again soon.
+constexpr std::uint64_t kSettledFrames = 120;
+
 int ShelfHeight(int height) { return (height + kShelfStep - 1) / kShelfStep * kShelfStep; }
 
 }  // namespace
 
-std::uint32_t Atlas::Place(int width, int height) {
+std::optional<std::uint32_t> Atlas::Place(int width, int height) {
+    const auto onShelf = [&](std::uint32_t index) {
+        const std::uint32_t spot = NewSpot(shelves_[index].used, shelves_[index].y, width, height);
+        AddToShelf(spot, index);
+        return spot;
+    };
     for (std::uint32_t i = 0; i < shelves_.size(); ++i) {
         const Shelf& shelf = shelves_[i];
         const bool snug = height <= shelf.height && shelf.height <= height * 4 / 3 + kShelfStep;
-        if (snug && shelf.used + width <= kWidth) return i;
+        if (snug && shelf.used + width <= kWidth) return onShelf(i);
     }
     if (top_ + height <= kHeight) {
         const auto spare = std::ranges::find(shelves_, 0, &Shelf::height);
@@ -59,26 +67,37 @@ std::uint32_t Atlas::Place(int width, int height) {
         if (spare == shelves_.end()) shelves_.emplace_back();
         shelves_[index].y = top_;
         top_ = std::min(top_ + ShelfHeight(height), kHeight);
-        return Clear(index, top_ - shelves_[index].y);
+        return onShelf(Clear(index, top_ - shelves_[index].y));
     }
-    return ClearUnused(height).value_or(kNoShelf);
+    if (const auto cleared = ClearUnused(height)) return onShelf(*cleared);
+    return PutOver(width, height);
 }
 
 std::uint32_t Atlas::Clear(std::uint32_t index, int height) {
+    Forget(index);
     Shelf& shelf = shelves_[index];
     const int rest = shelf.height > height ? shelf.height - height : 0;
-    shelf = {shelf.y, std::max(shelf.height, height) - rest, 0, 0, ++stamps_, frame_};
+    shelf = {shelf.y, std::max(shelf.height, height) - rest, 0, 0, frame_, {}};
     if (rest > 0) {
         // The part that this height leaves over becomes a shelf of its own, unused since long ago.
         const auto spare = std::ranges::find(shelves_, 0, &Shelf::height);
-        const Shelf remainder{shelves_[index].y + height, rest, 0, 0, ++stamps_, 0};
+        Shelf remainder{shelves_[index].y + height, rest, 0, 0, 0, {}};
         if (spare == shelves_.end()) {
-            shelves_.push_back(remainder);
+            shelves_.push_back(std::move(remainder));
         } else {
-            *spare = remainder;
+            *spare = std::move(remainder);
         }
     }
     return index;
+}
+
+std::vector<std::uint32_t> Atlas::ShelvesInOrder() const {
+    std::vector<std::uint32_t> order;
+    for (std::uint32_t i = 0; i < shelves_.size(); ++i) {
+        if (shelves_[i].height > 0) order.push_back(i);
+    }
+    std::ranges::sort(order, {}, [&](std::uint32_t i) { return shelves_[i].y; });
+    return order;
 }
 
 std::optional<std::uint32_t> Atlas::ClearUnused(int height) {
@@ -86,12 +105,7 @@ std::optional<std::uint32_t> Atlas::ClearUnused(int height) {
     // end a run. Of the runs unseen for a while, the one with the fewest painted pixels is cleared, as one shelf:
     // what is painted again costs about as much as its pixels. Where every run was seen lately, the one seen
     // longest ago goes.
-    constexpr std::uint64_t kSettledFrames = 120;
-    std::vector<std::uint32_t> order;
-    for (std::uint32_t i = 0; i < shelves_.size(); ++i) {
-        if (shelves_[i].height > 0) order.push_back(i);
-    }
-    std::ranges::sort(order, {}, [&](std::uint32_t i) { return shelves_[i].y; });
+    const std::vector<std::uint32_t> order = ShelvesInOrder();
     const int wanted = ShelfHeight(height);
     std::optional<std::size_t> bestFirst;
     std::size_t bestEnd = 0;
@@ -118,8 +132,9 @@ std::optional<std::uint32_t> Atlas::ClearUnused(int height) {
     if (!bestFirst) return std::nullopt;
     const std::uint32_t kept = order[*bestFirst];
     for (std::size_t i = *bestFirst + 1; i <= bestEnd; ++i) {
+        Forget(order[i]);
         shelves_[kept].height += shelves_[order[i]].height;
-        shelves_[order[i]] = {.stamp = ++stamps_};
+        shelves_[order[i]] = {};
     }
     if (bestEnd + 1 == order.size() && shelves_[kept].height < wanted) {
         const int taken = std::min(wanted - shelves_[kept].height, kHeight - top_);
@@ -129,27 +144,131 @@ std::optional<std::uint32_t> Atlas::ClearUnused(int height) {
     return Clear(kept, std::min(wanted, shelves_[kept].height));
 }
 
+std::optional<std::uint32_t> Atlas::PutOver(int width, int height) {
+    // The frame's pictures may lie on every run of shelves tall enough and still leave most of their width free, so
+    // the picture goes across a run of shelves where none of the frame's pictures is, over the pictures of other
+    // frames there. Those it covers are painted again when next shown, so they are chosen as the runs above are.
+    const std::vector<std::uint32_t> order = ShelvesInOrder();
+    const auto covered = [&](std::size_t first, std::size_t end, int x, auto&& each) {
+        for (std::size_t i = first; i <= end; ++i) {
+            for (const OnShelf on : shelves_[order[i]].spots) {
+                const Spot& spot = spots_[on.spot];
+                if (IsLive(on) && spot.x < x + width && x < spot.x + spot.width) each(on.spot);
+            }
+        }
+    };
+    struct Choice {
+        std::size_t first, end;
+        int x;
+        std::pair<bool, std::uint64_t> cost;  // as for a run of shelves
+    };
+    std::optional<Choice> best;
+    const auto consider = [&](std::size_t first, std::size_t end, int x) {
+        std::uint64_t newest = 0, pixels = 0;
+        covered(first, end, x, [&](std::uint32_t index) {
+            newest = std::max(newest, spots_[index].lastFrame);
+            pixels += static_cast<std::uint64_t>(spots_[index].width) * spots_[index].height;
+        });
+        const bool lately = newest + kSettledFrames > frame_;
+        const std::pair cost(lately, lately ? newest : pixels);
+        if (!best || cost < best->cost) best = Choice{first, end, x, cost};
+    };
+    std::vector<std::pair<int, int>> shown;  // the columns of the frame's own pictures in the run
+    for (std::size_t first = 0; first < order.size(); ++first) {
+        shown.clear();
+        int reach = 0;
+        for (std::size_t end = first; end < order.size(); ++end) {
+            for (const OnShelf on : shelves_[order[end]].spots) {
+                const Spot& spot = spots_[on.spot];
+                if (IsLive(on) && spot.lastFrame == frame_) shown.emplace_back(spot.x, spot.x + spot.width);
+            }
+            reach += shelves_[order[end]].height;
+            if (reach < height) continue;
+            std::ranges::sort(shown);
+            shown.emplace_back(kWidth, kWidth);
+            int from = 0;
+            for (const auto& [left, right] : shown) {
+                // The gap's two ends: one of them often meets the edge of a picture that is to be painted again.
+                if (left - from >= width) {
+                    consider(first, end, from);
+                    if (left - width != from) consider(first, end, left - width);
+                }
+                from = std::max(from, right);
+            }
+            break;
+        }
+    }
+    if (!best) return std::nullopt;
+    covered(best->first, best->end, best->x, [&](std::uint32_t index) { FreeSpot(index); });
+    const std::uint32_t spot = NewSpot(best->x, shelves_[order[best->first]].y, width, height);
+    for (std::size_t i = best->first; i <= best->end; ++i) {
+        std::erase_if(shelves_[order[i]].spots, [&](OnShelf on) { return !IsLive(on); });
+        AddToShelf(spot, order[i]);
+    }
+    return spot;
+}
+
+std::uint32_t Atlas::NewSpot(int x, int y, int width, int height) {
+    std::uint32_t index = 0;
+    if (freeSpots_.empty()) {
+        index = static_cast<std::uint32_t>(spots_.size());
+        spots_.emplace_back();
+    } else {
+        index = freeSpots_.back();
+        freeSpots_.pop_back();
+    }
+    Spot& spot = spots_[index];
+    spot.shelves.clear();  // keeps its room
+    spot = {x, y, width, height, ++stamps_, frame_, std::move(spot.shelves)};
+    return index;
+}
+
+void Atlas::AddToShelf(std::uint32_t index, std::uint32_t shelfIndex) {
+    Spot& spot = spots_[index];
+    Shelf& shelf = shelves_[shelfIndex];
+    spot.shelves.push_back(shelfIndex);
+    shelf.spots.push_back({index, spot.stamp});
+    shelf.used = std::max(shelf.used, spot.x + spot.width);
+    shelf.pixels += static_cast<std::uint64_t>(spot.width) * spot.height;
+    shelf.lastFrame = frame_;
+}
+
+void Atlas::FreeSpot(std::uint32_t index) {
+    Spot& spot = spots_[index];
+    const std::uint64_t pixels = static_cast<std::uint64_t>(spot.width) * spot.height;
+    for (const std::uint32_t shelf : spot.shelves) shelves_[shelf].pixels -= std::min(shelves_[shelf].pixels, pixels);
+    spot.stamp = 0;
+    freeSpots_.push_back(index);
+}
+
+void Atlas::Forget(std::uint32_t shelf) {
+    for (const OnShelf on : shelves_[shelf].spots) {
+        if (IsLive(on)) FreeSpot(on.spot);
+    }
+    shelves_[shelf].spots.clear();
+}
+
 AtlasRegion Atlas::Keep(AtlasSlot& slot, FunctionRef<Bitmap()> paint) {
-    if (slot.stamp != 0 && slot.shelf < shelves_.size() && shelves_[slot.shelf].stamp == slot.stamp) {
-        shelves_[slot.shelf].lastFrame = frame_;
+    if (IsPlaced(slot)) {
+        Spot& spot = spots_[slot.spot];
+        spot.lastFrame = frame_;
+        for (const std::uint32_t shelf : spot.shelves) shelves_[shelf].lastFrame = frame_;
         return slot.region;
     }
     Bitmap padded = Painting(slot, paint);
     const int width = padded.width - 2, height = padded.height - 2;
-    std::uint32_t index = Place(padded.width, padded.height);
-    if (index == kNoShelf) {
+    std::optional<std::uint32_t> index = Place(padded.width, padded.height);
+    if (!index) {
         Reset();
         index = Place(padded.width, padded.height);
     }
-    Shelf& shelf = shelves_[index];
-    shelf.lastFrame = frame_;
-    shelf.pixels += padded.width * padded.height;
-    const int x = std::exchange(shelf.used, shelf.used + padded.width), y = shelf.y;
+    const Spot& spot = spots_[index.value()];
+    const int x = spot.x, y = spot.y;
     uploads_.push_back({x, y, std::move(padded)});
     const Vec2 size(kWidth, kHeight);
     slot.region = {Vec2(x + 1, y + 1 + height) / size, Vec2(x + 1 + width, y + 1) / size};
-    slot.shelf = index;
-    slot.stamp = shelf.stamp;
+    slot.spot = *index;
+    slot.stamp = spot.stamp;
     return slot.region;
 }
 
@@ -160,7 +279,11 @@ Bitmap Atlas::Painting(AtlasSlot& slot, FunctionRef<Bitmap()> paint) {
     }
     const auto start = std::chrono::steady_clock::now();
     Bitmap bitmap = paint();
-    paintedSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    paintedSeconds_ += seconds;
+    constexpr double kAging = 0.9;  // a painting's weight, for each that comes after it
+    recentSeconds_ = recentSeconds_ * kAging + seconds;
+    recentPixels_ = recentPixels_ * kAging + static_cast<double>(bitmap.pixels.size());
     if (bitmap.pixels.empty()) bitmap = {1, 1, {0}};
     Bitmap padded = WithRepeatedEdge(bitmap);
     if (bitmap.width * bitmap.height < kKeptArea || padded.pixels.size() * sizeof(std::uint32_t) > keptBytes) {
@@ -185,10 +308,7 @@ void Atlas::SetAside(std::uint32_t kept, Bitmap padded, std::uint64_t until) {
     keptBytes_ += bytes;
 }
 
-bool Atlas::Holds(const AtlasSlot& slot) const {
-    const bool placed = slot.stamp != 0 && slot.shelf < shelves_.size() && shelves_[slot.shelf].stamp == slot.stamp;
-    return placed || kept_.contains(slot.kept);
-}
+bool Atlas::Holds(const AtlasSlot& slot) const { return IsPlaced(slot) || kept_.contains(slot.kept); }
 
 void Atlas::PaintAhead(AtlasSlot& slot, std::function<Bitmap()> paint) {
     if (Holds(slot) || IsPaintingAhead(slot)) return;
@@ -254,6 +374,8 @@ std::vector<Atlas::Upload> Atlas::TakeUploads() {
 void Atlas::Reset() {
     ++generation_;
     shelves_.clear();
+    spots_.clear();
+    freeSpots_.clear();
     uploads_.clear();
     top_ = 0;
 }

@@ -26,10 +26,10 @@ struct AtlasRegion {
     Vec2 lowerLeft{0}, upperRight{0};
 };
 
-/// A region, and the shelf of the atlas that holds it for as long as that shelf keeps its stamp.
+/// A region, and the spot of the atlas that holds it for as long as that spot keeps its stamp.
 struct AtlasSlot {
     AtlasRegion region;
-    std::uint32_t shelf = 0;
+    std::uint32_t spot = 0;
     std::uint32_t stamp = 0;  // 0: never painted
     std::uint32_t kept = 0;   // its painting, set aside by the atlas or being painted ahead for it; 0: none
 };
@@ -50,7 +50,9 @@ struct SizeBucket {
 /// The one texture that holds every glyph and sprite, each drawn at about the size it is shown. It keeps no pixels
 /// itself: the renderer takes the uploads. Pictures are packed on shelves; when it fills up, it clears the shelves
 /// that the frame being emitted has not used, longest unused first, and the pictures on them are painted again when
-/// next shown. Only when the frame's own pictures fill it does it start again, and the frame is emitted once more.
+/// next shown. Where the frame's pictures lie spread over every run of shelves tall enough, a picture goes over
+/// those of other frames beside them, across shelves. Only when the frame's own pictures leave no such room does it
+/// start again, and the frame is emitted once more.
 /// The large pictures, which take long to paint, are also set aside as painted, up to a bound, so that one that comes
 /// back after its shelf was cleared is only sent again. A large picture can also be painted ahead on the workers, while
 /// its owner shows another painting of it; the atlas takes it in at the end of a frame and sets it aside, and the next
@@ -80,8 +82,12 @@ public:
     /// than the atlas.
     AtlasRegion Keep(AtlasSlot& slot, FunctionRef<Bitmap()> paint);
     /// Whether a picture of this many pixels may be painted in the frame, rather than ahead: it is small, and the
-    /// frame has time left for painting.
-    bool MayPaintNow(int pixels) const { return pixels < kKeptArea && paintedSeconds_ < paintingSeconds; }
+    /// frame has time left for painting it, going by how long paintings took a pixel lately. The frame's first
+    /// painting is not held back by the guess.
+    bool MayPaintNow(int pixels) const {
+        const double guess = paintedSeconds_ > 0 && recentPixels_ > 0 ? recentSeconds_ / recentPixels_ * pixels : 0;
+        return pixels < kKeptArea && paintedSeconds_ + guess < paintingSeconds;
+    }
     /// Whether the slot is shown with no painting: its region holds, or its painting is set aside.
     bool Holds(const AtlasSlot& slot) const;
     bool IsPaintingAhead(const AtlasSlot& slot) const { return ahead_.contains(slot.kept); }
@@ -101,11 +107,23 @@ public:
     void Reset();
 
 private:
+    /// Where a picture lies, with its edge.
+    struct Spot {
+        int x = 0, y = 0, width = 0, height = 0;
+        std::uint32_t stamp = 0;  // 0: free
+        std::uint64_t lastFrame = 0;
+        std::vector<std::uint32_t> shelves;  // that it lies across: more than one where it went over other pictures
+    };
+
+    struct OnShelf {
+        std::uint32_t spot, stamp;  // the spot's stamp when it was put there: it may be gone since
+    };
+
     struct Shelf {
         int y = 0, height = 0, used = 0;
         std::uint64_t pixels = 0;     // of the pictures on it
-        std::uint32_t stamp = 0;      // changes whenever the shelf is cleared
         std::uint64_t lastFrame = 0;  // the last frame that showed a picture on it
+        std::vector<OnShelf> spots;
     };
 
     struct Kept {
@@ -120,30 +138,43 @@ private:
         std::vector<std::pair<std::uint32_t, Bitmap>> paintings;  // by the slot's `kept`, with the edge repeated
     };
 
-    static constexpr std::uint32_t kNoShelf = ~0u;
-
     /// The painting for the slot: the one set aside, or a new one, which is set aside when it is large.
     Bitmap Painting(AtlasSlot& slot, FunctionRef<Bitmap()> paint);
     /// Kept at least until the frame `until`.
     void SetAside(std::uint32_t kept, Bitmap padded, std::uint64_t until);
     void TakeFinished();
 
-    std::uint32_t Place(int width, int height);
+    bool IsPlaced(const AtlasSlot& slot) const {
+        return slot.stamp != 0 && slot.spot < spots_.size() && spots_[slot.spot].stamp == slot.stamp;
+    }
+    /// The spot for a picture of this size, with its edge; none when the frame's own pictures leave no room.
+    std::optional<std::uint32_t> Place(int width, int height);
     std::uint32_t Clear(std::uint32_t shelf, int height);
     std::optional<std::uint32_t> ClearUnused(int height);
+    std::optional<std::uint32_t> PutOver(int width, int height);
+    std::vector<std::uint32_t> ShelvesInOrder() const;  // by their place in the texture
+    bool IsLive(OnShelf on) const { return spots_[on.spot].stamp == on.stamp; }
+    std::uint32_t NewSpot(int x, int y, int width, int height);
+    void AddToShelf(std::uint32_t spot, std::uint32_t shelf);
+    void FreeSpot(std::uint32_t spot);
+    /// Frees every picture on the shelf, and those across it.
+    void Forget(std::uint32_t shelf);
 
     std::uint32_t generation_ = 0, stamps_ = 0;
     std::uint64_t frame_ = 1;
     int top_ = 0;  // the free space above every shelf starts here
     std::vector<Shelf> shelves_;
+    std::vector<Spot> spots_;
+    std::vector<std::uint32_t> freeSpots_;
     std::vector<Upload> uploads_;
     AtlasSlot white_, blank_;
     std::unordered_map<std::uint32_t, Kept> kept_;
     std::size_t keptBytes_ = 0;
     std::uint32_t keptCount_ = 0;
-    std::unordered_set<std::uint32_t> ahead_;  // the paintings under way, by the slot's `kept`
-    bool askedAhead_ = false;                  // since the last Settle
-    double paintedSeconds_ = 0;                // in this frame
+    std::unordered_set<std::uint32_t> ahead_;      // the paintings under way, by the slot's `kept`
+    bool askedAhead_ = false;                      // since the last Settle
+    double paintedSeconds_ = 0;                    // in this frame
+    double recentSeconds_ = 0, recentPixels_ = 0;  // of the latest paintings here, the older weighing less
     std::shared_ptr<Finished> finished_ = std::make_shared<Finished>();
 };
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/core/Fields.h"
 #include "engine/ui/Raster.h"
 #include "engine/ui/Sprite.h"
@@ -172,6 +174,125 @@ TEST(Atlas, KeepsAsideNoMoreThanItsBoundAndLetsTheLeastLatelyShownGo) {
     }
     EXPECT_THAT(painted, ::testing::ElementsAre(0)) << "the first was shown least lately, and no room was left for it";
     atlas.TakeUploads();
+}
+
+constexpr int kCell = 64;  // pixels, with the edge
+constexpr int kColumns = Atlas::kWidth / kCell, kRows = Atlas::kHeight / kCell;
+
+/// An atlas filled by squares on shelves of their height, row by row; none may be set aside.
+std::vector<AtlasSlot> FilledWithSquares(Atlas& atlas) {
+    atlas.Reset();
+    atlas.keptBytes = 0;
+    std::vector<AtlasSlot> cells(kColumns * kRows);
+    for (AtlasSlot& cell : cells) atlas.Keep(cell, [] { return Blank(kCell - 2, kCell - 2); });
+    atlas.TakeUploads();
+    return cells;
+}
+
+bool Overlap(const AtlasRegion& a, const AtlasRegion& b) {
+    return a.lowerLeft.x < b.upperRight.x && b.lowerLeft.x < a.upperRight.x && a.upperRight.y < b.lowerLeft.y &&
+           b.upperRight.y < a.lowerLeft.y;
+}
+
+TEST(Atlas, PutsALargePictureBesideTheFramesSmallOnesSpreadOverEveryRunOfShelves) {
+    test::TestApp app;
+    Atlas& atlas = SharedAtlas();
+    std::vector<AtlasSlot> cells = FilledWithSquares(atlas);
+    int repainted = 0;
+    const auto cell = [&] {
+        ++repainted;
+        return Blank(kCell - 2, kCell - 2);
+    };
+    // One square on every fourth shelf at the left, so that no run of shelves that the frame leaves unused is as
+    // tall as the picture, though the frame uses a hundredth of the atlas.
+    const auto generation = atlas.Generation();
+    std::vector<AtlasRegion> shown;
+    for (int row = 0; row < kRows; row += 4) shown.push_back(atlas.Keep(cells[row * kColumns], cell));
+    AtlasSlot large;
+    const AtlasRegion region = atlas.Keep(large, [] { return Blank(400, 400); });
+    EXPECT_EQ(atlas.Generation(), generation) << "the frame's pictures leave room beside them";
+    for (const AtlasRegion& other : shown) EXPECT_FALSE(Overlap(region, other));
+    for (int row = 0; row < kRows; row += 4) atlas.Keep(cells[row * kColumns], cell);
+    EXPECT_EQ(repainted, 0);
+    EXPECT_EQ(atlas.TakeUploads().size(), 1u);
+
+    const auto lost = std::ranges::count_if(cells, [&](const AtlasSlot& other) { return !atlas.Holds(other); });
+    EXPECT_GT(lost, 0) << "the squares under the picture are painted again when next shown";
+    EXPECT_LE(lost, (400 / kCell + 2) * (400 / kCell + 2)) << "and only those";
+}
+
+TEST(Atlas, APictureAcrossShelvesKeepsThemWhileShownAndIsPaintedAgainOnceAnyOfThemIsCleared) {
+    test::TestApp app;
+    Atlas& atlas = SharedAtlas();
+    std::vector<AtlasSlot> cells = FilledWithSquares(atlas);
+    const auto cell = [] { return Blank(kCell - 2, kCell - 2); };
+    const auto showRows = [&](int from) {
+        for (int i = from * kColumns; i < kRows * kColumns; ++i) atlas.Keep(cells[i], cell);
+    };
+    for (int row = 0; row < kRows; row += 4) atlas.Keep(cells[row * kColumns], cell);
+    int painted = 0;
+    const auto large = [&] {
+        ++painted;
+        return Blank(400, 400);
+    };
+    AtlasSlot across, wide[2];
+    const auto wideBitmap = [] { return Blank(Atlas::kWidth - 2, kCell - 2); };
+    atlas.Keep(across, large);  // over the first seven shelves
+    atlas.TakeUploads();
+    showRows(7);
+    atlas.TakeUploads();
+
+    // Shown, it keeps every shelf under it, though those were seen longer ago than the one free of it.
+    const auto generation = atlas.Generation();
+    const AtlasRegion region = atlas.Keep(across, large);
+    showRows(8);
+    EXPECT_FALSE(Overlap(atlas.Keep(wide[0], wideBitmap), region));
+    EXPECT_TRUE(atlas.Holds(across));
+    atlas.TakeUploads();
+
+    // Unseen, the first shelf under it is cleared, and it is painted again.
+    atlas.Keep(wide[1], wideBitmap);
+    atlas.TakeUploads();
+    atlas.Keep(across, large);
+    EXPECT_EQ(painted, 2);
+    EXPECT_EQ(atlas.Generation(), generation);
+    atlas.TakeUploads();
+}
+
+TEST(Atlas, StartsAgainWhenTheFramesOwnPicturesLeaveNoRoomForOne) {
+    test::TestApp app;
+    Atlas& atlas = SharedAtlas();
+    std::vector<AtlasSlot> cells = FilledWithSquares(atlas);
+    const auto cell = [] { return Blank(kCell - 2, kCell - 2); };
+    // Squares every 384 pixels across, on every fourth shelf: no gap in any run of shelves is 402 pixels wide.
+    const auto generation = atlas.Generation();
+    for (int row = 0; row < kRows; row += 4) {
+        for (int column = 0; column < kColumns; column += 6) atlas.Keep(cells[row * kColumns + column], cell);
+    }
+    AtlasSlot large;
+    atlas.Keep(large, [] { return Blank(400, 400); });
+    EXPECT_NE(atlas.Generation(), generation);
+    EXPECT_EQ(atlas.TakeUploads().size(), 1u) << "only what came after starting again";
+}
+
+TEST(Atlas, LeavesAPaintingThatItsTimeWouldNotCoverToBeDoneAheadAndPaintsTheFirstOfEachFrame) {
+    test::TestApp app;
+    Atlas& atlas = SharedAtlas();
+    atlas.paintingSeconds = 0.010;
+    constexpr int kSide = 20;
+    const auto slow = [] {
+        // 4 ms or more: about 10 microseconds a pixel
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(4);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+        return Blank(kSide, kSide);
+    };
+    AtlasSlot first;
+    atlas.Keep(first, slow);
+    EXPECT_TRUE(atlas.MayPaintNow(1));
+    EXPECT_FALSE(atlas.MayPaintNow(4 * kSide * kSide)) << "it would take about 16 ms more, though 6 ms are left";
+    atlas.TakeUploads();
+    EXPECT_TRUE(atlas.MayPaintNow(4 * kSide * kSide));
 }
 
 }  // namespace
