@@ -131,6 +131,10 @@ private:
             step();
             if (std::chrono::steady_clock::now() - start > kWarmUpPerFrame) break;
         }
+        if (IsWarm() && !compilerReleased_) {
+            glReleaseShaderCompiler();
+            compilerReleased_ = true;
+        }
     }
 
     void Gather(const Camera* camera) {
@@ -205,6 +209,7 @@ private:
     std::vector<Atlas::Upload> uploads_;                          // not yet in the atlas texture
     std::vector<std::pair<bool, std::function<void()>>> warmUp_;  // in the world, and what to do
     std::size_t warmed_ = 0;
+    bool compilerReleased_ = false;
     std::int64_t framesShown_ = 0;
     VisibleSet visible_;
     DrawList ui_;
