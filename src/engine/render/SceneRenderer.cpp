@@ -132,6 +132,8 @@ private:
             if (std::chrono::steady_clock::now() - start > kWarmUpPerFrame) break;
         }
         if (IsWarm() && !compilerReleased_) {
+            // Every program the game uses is compiled: the compiler's own library of functions (about 6 MB in the
+            // software driver) can go. A program compiled later still works, and brings the compiler back.
             glReleaseShaderCompiler();
             compilerReleased_ = true;
         }
