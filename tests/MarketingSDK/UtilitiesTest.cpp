@@ -29,6 +29,9 @@ TEST(SecurityUtilsTest, CipherMatchesTwoKeyTripleDesUnderTheDigestOfTheKey) {
         {"3f2a7c1e-9b4d-4e8a-a1f0-5c6d7e8f9a0b", "UXVJOLt3NzHrp+jjWEHYpSy0SOGaV9GFwfCOh4pNgY3m+7Npm9lqmQ=="},
         {"", "lHHjBGsvh/U="},
         {"Grüße, 世界", "6iUKrn2DPl5UBK3zsy8PAQ=="},
+        {"1234567", "4D1SSrWfo7E="},               // one byte short of a block
+        {"12345678", "l+iceGCca2WUceMEay+H9Q=="},  // a whole block, followed by one of filling
+        {"abcdefghijklmnop", "R7g+fJL0Vzq3CWbIlFYtP5Rx4wRrL4f1"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SecurityUtils::Encrypt(c.plain, kUserIdKey), c.enciphered) << c.plain;
@@ -41,6 +44,11 @@ TEST(SecurityUtilsTest, DecipheringWithAnotherKeyOrBrokenTextThrows) {
                  std::invalid_argument);
     EXPECT_THROW(SecurityUtils::Decrypt("not base64 at all!", kUserIdKey), std::invalid_argument);
     EXPECT_THROW(SecurityUtils::Decrypt("UXVJOLt3", kUserIdKey), std::invalid_argument);  // not a whole block
+    EXPECT_THROW(SecurityUtils::Decrypt("", kUserIdKey), std::invalid_argument);          // not even one block
+    // Whole blocks whose filling is wrong: a count past a block, bytes that differ from the count, a count of none.
+    for (const char* badFilling : {"SFpDgQzQ9UY=", "+mHrJ0YTww0=", "PHAWAwSkqC0="}) {
+        EXPECT_THROW(SecurityUtils::Decrypt(badFilling, kUserIdKey), std::invalid_argument) << badFilling;
+    }
 }
 
 TEST(SecurityUtilsTest, TokenIsTheSha1OfTheInputAndTheSalt) {

@@ -1,10 +1,12 @@
 #include "engine/platform/Http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <atomic>
 #include <list>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Services.h"
@@ -15,10 +17,67 @@ namespace {
 
 constexpr std::size_t kLargestHttpBody = 32 << 20;  // an endless answer must not use up the memory
 
+/// libcurl, loaded with the first request rather than at start: with the libraries that it needs for its protocols
+/// it holds about 4 MB, which a game that sends nothing never uses.
+struct Curl {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_multi_poll) multi_poll = nullptr;
+    decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+
+    /// Null when the library or one of its functions is missing.
+    static const Curl* Loaded() {
+        static const std::optional<Curl> loaded = Load();
+        return loaded ? &*loaded : nullptr;
+    }
+
+private:
+    static std::optional<Curl> Load() {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);  // kept until the app ends
+        if (!library) return std::nullopt;
+        Curl curl;
+        bool found = true;
+        const auto take = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            found = found && function;
+        };
+        take(curl.global_init, "curl_global_init");
+        take(curl.easy_init, "curl_easy_init");
+        take(curl.easy_setopt, "curl_easy_setopt");
+        take(curl.easy_getinfo, "curl_easy_getinfo");
+        take(curl.easy_strerror, "curl_easy_strerror");
+        take(curl.easy_cleanup, "curl_easy_cleanup");
+        take(curl.multi_init, "curl_multi_init");
+        take(curl.multi_add_handle, "curl_multi_add_handle");
+        take(curl.multi_remove_handle, "curl_multi_remove_handle");
+        take(curl.multi_perform, "curl_multi_perform");
+        take(curl.multi_info_read, "curl_multi_info_read");
+        take(curl.multi_poll, "curl_multi_poll");
+        take(curl.multi_wakeup, "curl_multi_wakeup");
+        take(curl.multi_cleanup, "curl_multi_cleanup");
+        take(curl.slist_append, "curl_slist_append");
+        take(curl.slist_free_all, "curl_slist_free_all");
+        if (!found) return std::nullopt;
+        return curl;
+    }
+};
+
 /// One request on libcurl's multi interface, whose wait another thread can interrupt.
 class CurlTransfer {
 public:
-    explicit CurlTransfer(const HttpRequest& request) {
+    CurlTransfer(const Curl& curl, const HttpRequest& request) : curl_(curl) {
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_REDIR_PROTOCOLS_STR, ToLower(request.url).starts_with("http:") ? "http,https" : "https");
@@ -33,25 +92,25 @@ public:
         SetMethod(request);
         SetHeaders(request);
         if (request.signing) Sign(*request.signing);
-        curl_multi_add_handle(multi_, easy_);
+        curl_.multi_add_handle(multi_, easy_);
     }
 
     CurlTransfer(const CurlTransfer&) = delete;
 
     ~CurlTransfer() {
-        curl_multi_remove_handle(multi_, easy_);
-        curl_easy_cleanup(easy_);
-        curl_multi_cleanup(multi_);
-        curl_slist_free_all(headers_);
+        curl_.multi_remove_handle(multi_, easy_);
+        curl_.easy_cleanup(easy_);
+        curl_.multi_cleanup(multi_);
+        curl_.slist_free_all(headers_);
     }
 
     HttpResponse Perform(std::stop_token stop) {
-        const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi_); });
+        const std::stop_callback wake(stop, [this] { curl_.multi_wakeup(multi_); });
         while (!stop.stop_requested()) {
             int count = 0;
-            if (curl_multi_perform(multi_, &count) != CURLM_OK) return Finish(CURLE_FAILED_INIT);
-            if (const CURLMsg* done = curl_multi_info_read(multi_, &count)) return Finish(done->data.result);
-            curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+            if (curl_.multi_perform(multi_, &count) != CURLM_OK) return Finish(CURLE_FAILED_INIT);
+            if (const CURLMsg* done = curl_.multi_info_read(multi_, &count)) return Finish(done->data.result);
+            curl_.multi_poll(multi_, nullptr, 0, 1000, nullptr);
         }
         return {HttpResponse::Result::Canceled, 0, std::move(body_), "Request aborted"};
     }
@@ -59,7 +118,7 @@ public:
 private:
     template <class T>
     void Set(CURLoption option, T value) {
-        curl_easy_setopt(easy_, option, value);
+        curl_.easy_setopt(easy_, option, value);
     }
 
     void SetMethod(const HttpRequest& request) {
@@ -73,7 +132,7 @@ private:
     void SetHeaders(const HttpRequest& request) {
         for (const auto& [name, value] : request.headers) {
             // libcurl signs an empty header but does not send it, which breaks the signature.
-            if (!value.empty()) headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+            if (!value.empty()) headers_ = curl_.slist_append(headers_, (name + ": " + value).c_str());
         }
         Set(CURLOPT_HTTPHEADER, headers_);
     }
@@ -86,11 +145,11 @@ private:
 
     HttpResponse Finish(CURLcode code) {
         long status = 0;
-        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        curl_.easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response{HttpResponse::Result::Success, static_cast<int>(status), std::move(body_)};
         if (code != CURLE_OK) {
             response.result = HttpResponse::Result::ConnectionError;
-            response.error = error_[0] ? error_ : curl_easy_strerror(code);
+            response.error = error_[0] ? error_ : curl_.easy_strerror(code);
         } else if (status >= 400) {
             response.result = HttpResponse::Result::ProtocolError;
             response.error = fmt::format("HTTP {}", status);
@@ -105,8 +164,9 @@ private:
         return count;
     }
 
-    CURL* easy_ = curl_easy_init();
-    CURLM* multi_ = curl_multi_init();
+    const Curl& curl_;
+    CURL* easy_ = curl_.easy_init();
+    CURLM* multi_ = curl_.multi_init();
     curl_slist* headers_ = nullptr;
     std::string body_;
     char error_[CURL_ERROR_SIZE] = {};
@@ -115,12 +175,14 @@ private:
 }  // namespace
 
 HttpResponse PerformOverNetwork(const HttpRequest& request, std::stop_token stop) {
-    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (started != CURLE_OK) return {.error = curl_easy_strerror(started)};
+    const Curl* curl = Curl::Loaded();
+    if (!curl) return {.error = "libcurl is not available"};
+    static const CURLcode started = curl->global_init(CURL_GLOBAL_DEFAULT);
+    if (started != CURLE_OK) return {.error = curl->easy_strerror(started)};
     for (const auto& [name, value] : request.headers) {
         if ((name + value).find_first_of("\r\n") != std::string::npos) return {.error = "A header holds a line break"};
     }
-    return CurlTransfer(request).Perform(std::move(stop));
+    return CurlTransfer(*curl, request).Perform(std::move(stop));
 }
 
 std::string PercentEncode(std::string_view text) {

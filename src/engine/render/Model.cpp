@@ -223,6 +223,9 @@ void Model::LoadFrom(const Source& source) {
     meshes_ = {};
     source_ = source;
     ReadPart(source, {}, shapes_);
+    // Held until every detail is built, which for some models is never; doubling as the shapes were read left up to
+    // half of the room unused.
+    shapes_.shrink_to_fit();
 }
 
 void Model::Prepare(int details) const {

@@ -131,6 +131,12 @@ private:
             step();
             if (std::chrono::steady_clock::now() - start > kWarmUpPerFrame) break;
         }
+        if (IsWarm() && !compilerReleased_) {
+            // Every program the game uses is compiled: the compiler's own library of functions (about 6 MB in the
+            // software driver) can go. A program compiled later still works, and brings the compiler back.
+            glReleaseShaderCompiler();
+            compilerReleased_ = true;
+        }
     }
 
     void Gather(const Camera* camera) {
@@ -205,6 +211,7 @@ private:
     std::vector<Atlas::Upload> uploads_;                          // not yet in the atlas texture
     std::vector<std::pair<bool, std::function<void()>>> warmUp_;  // in the world, and what to do
     std::size_t warmed_ = 0;
+    bool compilerReleased_ = false;
     std::int64_t framesShown_ = 0;
     VisibleSet visible_;
     DrawList ui_;

@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -46,6 +47,24 @@ public:
 private:
     test::LoopbackServer loopback_;
 };
+
+bool LibcurlIsLoaded() {
+    void* library = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD);
+    if (library) dlclose(library);
+    return library != nullptr;
+}
+
+const bool libcurlAtStart = LibcurlIsLoaded();  // before any test in this process has sent anything
+
+TEST(HttpTest, LibcurlIsLoadedWithTheFirstRequestAndNotAtStart) {
+    EXPECT_FALSE(libcurlAtStart);
+    Routes server;
+    test::TestApp app;
+    const HttpCall hello = Http().Send({.url = server.Url("/hello")});
+    ASSERT_TRUE(app.WaitUntil([&] { return hello.IsDone(); }));
+    EXPECT_EQ(hello.Response().body, "hello there");
+    EXPECT_TRUE(LibcurlIsLoaded());
+}
 
 TEST(HttpTest, RequestsRunBesideTheFramesAndReportHowTheyEnded) {
     Routes server;

@@ -99,6 +99,21 @@ TEST_F(WarmUpTest, AfterTheWarmUpNoFrameCompilesOrMeetsANewState) {
     EXPECT_THAT(DrawingWork(), IsEmpty());
 }
 
+TEST_F(WarmUpTest, AProgramCompiledAfterTheWarmUpLetTheCompilerGoStillWorks) {
+    // The warm-up hands the shader compiler's memory back once it is done; a later compile brings the compiler back.
+    DrawUntilWarm();
+    const Program late("overlay.vert", {"overlay.glsl", "plain.frag"}, "LATE");
+    EXPECT_NE(late.Uniform("atlas"), -1);
+    camera_.SetActive(false);
+    app_.Spawn(R"({"components": {"Canvas": {}}, "children": [{"components": {
+        "UiRect": {"anchor": [0, 0], "size": [400, 400]}, "Image": {"color": "#ffff00"}}}]})");
+    app_.Frames();
+    renderer_.DrawToWindow();
+    const Color shown = renderer_.Capture().At(5, 5);
+    EXPECT_GT(shown.r + shown.g, 1.9f);
+    EXPECT_LT(shown.b, 0.1f);
+}
+
 TEST_F(WarmUpTest, WorkLeftToAFrameIsLogged) {
     SpawnEveryKind();
     FirstUse().watching = true;

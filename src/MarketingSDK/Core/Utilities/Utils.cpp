@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <sys/random.h>
 
 #include <algorithm>
 #include <array>
@@ -15,8 +15,11 @@
 namespace marketing {
 
 std::string Utils::GenerateUUID() {
+    // From the system itself: OpenSSL's generator would load all of its algorithms, about 2 MB of its pages, for this.
     std::array<unsigned char, 16> bytes;
-    if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("The system gives no random numbers.");
+    if (getrandom(bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) {
+        throw std::runtime_error("The system gives no random numbers.");
+    }
     bytes[6] = (bytes[6] & 0x0f) | 0x40;  // version 4
     bytes[8] = (bytes[8] & 0x3f) | 0x80;  // the standard variant
     std::string text = fmt::format("{:02x}", fmt::join(bytes, ""));
