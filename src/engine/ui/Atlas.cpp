@@ -275,7 +275,13 @@ AtlasRegion Atlas::Keep(AtlasSlot& slot, FunctionRef<Bitmap()> paint) {
 Bitmap Atlas::Painting(AtlasSlot& slot, FunctionRef<Bitmap()> paint) {
     if (const auto found = kept_.find(slot.kept); found != kept_.end()) {
         found->second.lastFrame = frame_;
-        return found->second.padded;
+        Bitmap& padded = found->second.padded;
+        if ((padded.width - 2) * (padded.height - 2) >= kKeptArea) return padded;
+        // A small one painted ahead waits only for its owner: once sent, it is painted again as any small one is.
+        Bitmap taken = std::move(padded);
+        keptBytes_ -= taken.pixels.size() * sizeof(std::uint32_t);
+        kept_.erase(found);
+        return taken;
     }
     const auto start = std::chrono::steady_clock::now();
     Bitmap bitmap = paint();
