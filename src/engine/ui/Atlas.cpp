@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <utility>
 
 #include "engine/core/Services.h"
@@ -26,7 +27,34 @@ Bitmap WithRepeatedEdge(const Bitmap& bitmap) {
     return padded;
 }
 
+bool IsLarge(const Bitmap& padded) { return (padded.width - 2) * (padded.height - 2) >= Atlas::kKeptArea; }
+
 }  // namespace
+
+Atlas::Runs Atlas::Runs::Of(const Bitmap& bitmap) {
+    Runs runs{bitmap.width, bitmap.height, {}, {}};
+    constexpr std::size_t kLongest = std::numeric_limits<std::uint16_t>::max();
+    const std::size_t most =
+        bitmap.pixels.size() * sizeof(std::uint32_t) / (sizeof(std::uint16_t) + sizeof(std::uint32_t));
+    for (std::size_t i = 0; i < bitmap.pixels.size() && runs.values.size() < most;) {
+        const std::uint32_t value = bitmap.pixels[i];
+        const std::size_t start = i;
+        while (i < bitmap.pixels.size() && bitmap.pixels[i] == value && i - start < kLongest) ++i;
+        runs.lengths.push_back(static_cast<std::uint16_t>(i - start));
+        runs.values.push_back(value);
+    }
+    if (runs.values.size() >= most) return {};
+    runs.lengths.shrink_to_fit();
+    runs.values.shrink_to_fit();
+    return runs;
+}
+
+Bitmap Atlas::Runs::Pixels() const {
+    Bitmap bitmap{width, height, {}};
+    bitmap.pixels.reserve(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < values.size(); ++i) bitmap.pixels.insert(bitmap.pixels.end(), lengths[i], values[i]);
+    return bitmap;
+}
 
 SizeBucket SizeBucket::For(float pixels, float limit, int stride) {
     constexpr float kUnseenStretch = 0.3f;  // of a step
@@ -274,8 +302,17 @@ AtlasRegion Atlas::Keep(AtlasSlot& slot, FunctionRef<Bitmap()> paint) {
 
 Bitmap Atlas::Painting(AtlasSlot& slot, FunctionRef<Bitmap()> paint) {
     if (const auto found = kept_.find(slot.kept); found != kept_.end()) {
-        found->second.lastFrame = frame_;
-        return found->second.padded;
+        Kept& kept = found->second;
+        kept.lastFrame = frame_;
+        if (kept.padded.pixels.empty()) return kept.runs.Pixels();
+        if (IsLarge(kept.padded) && kept.runs.values.empty()) return kept.padded;
+        // A painting made ahead is sent as it is. A large one stays as runs; a small one waits only for its owner,
+        // and is painted again as any small one is.
+        Bitmap padded = std::move(kept.padded);
+        kept.padded = {};
+        keptBytes_ -= padded.pixels.size() * sizeof(std::uint32_t);
+        if (kept.runs.values.empty()) kept_.erase(found);
+        return padded;
     }
     const auto start = std::chrono::steady_clock::now();
     Bitmap bitmap = paint();
@@ -286,25 +323,27 @@ Bitmap Atlas::Painting(AtlasSlot& slot, FunctionRef<Bitmap()> paint) {
     recentPixels_ = recentPixels_ * kAging + static_cast<double>(bitmap.pixels.size());
     if (bitmap.pixels.empty()) bitmap = {1, 1, {0}};
     Bitmap padded = WithRepeatedEdge(bitmap);
-    if (bitmap.width * bitmap.height < kKeptArea || padded.pixels.size() * sizeof(std::uint32_t) > keptBytes) {
-        return padded;
-    }
+    if (!IsLarge(padded)) return padded;
+    Kept kept{{}, Runs::Of(padded), frame_};
+    if (kept.runs.values.empty()) kept.padded = padded;
+    if (kept.Bytes() > keptBytes) return padded;
     slot.kept = ++keptCount_;
-    SetAside(slot.kept, padded, frame_);
+    SetAside(slot.kept, std::move(kept), frame_);
     return padded;
 }
 
-void Atlas::SetAside(std::uint32_t kept, Bitmap padded, std::uint64_t until) {
+void Atlas::SetAside(std::uint32_t kept, Kept painting, std::uint64_t until) {
     // Paintings made ahead that their owners have not come for yet stay.
-    const std::size_t bytes = padded.pixels.size() * sizeof(std::uint32_t);
+    const std::size_t bytes = painting.Bytes();
     while (keptBytes_ + bytes > keptBytes) {
         const auto oldest =
             std::ranges::min_element(kept_, {}, [](const auto& entry) { return entry.second.lastFrame; });
         if (oldest == kept_.end() || oldest->second.lastFrame > frame_) break;
-        keptBytes_ -= oldest->second.padded.pixels.size() * sizeof(std::uint32_t);
+        keptBytes_ -= oldest->second.Bytes();
         kept_.erase(oldest);
     }
-    kept_[kept] = {std::move(padded), until};
+    painting.lastFrame = until;
+    kept_[kept] = std::move(painting);
     keptBytes_ += bytes;
 }
 
@@ -323,24 +362,25 @@ void Atlas::PaintAhead(AtlasSlot& slot, std::function<Bitmap()> paint) {
             // Shown blank, rather than leaving its owner waiting for it.
         }
         if (bitmap.pixels.empty()) bitmap = {1, 1, {0}};
-        Bitmap padded = WithRepeatedEdge(bitmap);
+        Kept painting{WithRepeatedEdge(bitmap), {}, 0};
+        if (IsLarge(painting.padded)) painting.runs = Runs::Of(painting.padded);
         const std::scoped_lock lock(finished->mutex);
-        finished->paintings.emplace_back(kept, std::move(padded));
+        finished->paintings.emplace_back(kept, std::move(painting));
         finished->done.notify_all();
     });
 }
 
 void Atlas::TakeFinished() {
-    std::vector<std::pair<std::uint32_t, Bitmap>> paintings;
+    std::vector<std::pair<std::uint32_t, Kept>> paintings;
     {
         const std::scoped_lock lock(finished_->mutex);
         paintings.swap(finished_->paintings);
     }
     // Its owner shows a stand-in until it comes for it, which it does in the next frame unless it is gone.
     constexpr std::uint64_t kFramesToCome = 30;
-    for (auto& [kept, padded] : paintings) {
+    for (auto& [kept, painting] : paintings) {
         ahead_.erase(kept);
-        SetAside(kept, std::move(padded), frame_ + kFramesToCome);
+        SetAside(kept, std::move(painting), frame_ + kFramesToCome);
     }
 }
 

@@ -64,7 +64,7 @@ public:
 
     // Of pictures set aside, the least lately shown going first. One that is let go and shown again is painted ahead
     // while another size of it stands in, so the bound costs no long frame.
-    std::size_t keptBytes = 8u << 20;
+    std::size_t keptBytes = 3u << 20;
     // Of a frame's own time, how much it may spend painting small pictures. Past that, it paints them ahead as it does
     // the large ones, so that a screen that first shows dozens of pictures and texts holds up no frame.
     double paintingSeconds = 0.003;
@@ -126,22 +126,40 @@ private:
         std::vector<OnShelf> spots;
     };
 
+    /// A painting as runs of equal pixels, which gives back the very pixels it was made from. Large pictures are
+    /// mostly clear or flat, so their runs take a fraction of their pixels' room.
+    struct Runs {
+        int width = 0, height = 0;
+        std::vector<std::uint16_t> lengths;
+        std::vector<std::uint32_t> values;
+
+        /// None where they would take as much room as the pixels.
+        static Runs Of(const Bitmap& bitmap);
+        Bitmap Pixels() const;
+        std::size_t Bytes() const {
+            return lengths.size() * sizeof(std::uint16_t) + values.size() * sizeof(std::uint32_t);
+        }
+    };
+
     struct Kept {
-        Bitmap padded;
+        Bitmap padded;  // for a painting made ahead, until its owner comes for it; or one that runs would not shrink
+        Runs runs;
         std::uint64_t lastFrame = 0;
+
+        std::size_t Bytes() const { return padded.pixels.size() * sizeof(std::uint32_t) + runs.Bytes(); }
     };
 
     /// Paintings done on the workers, for the atlas to take in. Shared with the jobs, which may outlive the atlas.
     struct Finished {
         std::mutex mutex;
         std::condition_variable done;
-        std::vector<std::pair<std::uint32_t, Bitmap>> paintings;  // by the slot's `kept`, with the edge repeated
+        std::vector<std::pair<std::uint32_t, Kept>> paintings;  // by the slot's `kept`, with the edge repeated
     };
 
     /// The painting for the slot: the one set aside, or a new one, which is set aside when it is large.
     Bitmap Painting(AtlasSlot& slot, FunctionRef<Bitmap()> paint);
     /// Kept at least until the frame `until`.
-    void SetAside(std::uint32_t kept, Bitmap padded, std::uint64_t until);
+    void SetAside(std::uint32_t kept, Kept painting, std::uint64_t until);
     void TakeFinished();
 
     bool IsPlaced(const AtlasSlot& slot) const {

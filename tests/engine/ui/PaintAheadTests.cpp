@@ -115,6 +115,35 @@ TEST(PaintingAhead, WaitsForItsOwnerPastTheBoundAndIsSettledEvenWhenTakenInByThe
     EXPECT_FALSE(atlas.Settle());
 }
 
+TEST(PaintingAhead, ASmallPaintingIsLetGoOnceSentWhileALargeOneIsKeptForWhenItsShelfIsCleared) {
+    test::TestApp app;
+    Atlas& atlas = SharedAtlas();
+    constexpr int kSmall = 20;
+    AtlasSlot small, large;
+    atlas.PaintAhead(small, [] { return EmptyPicture(kSmall, kSmall); });
+    atlas.PaintAhead(large, [] { return EmptyPicture(kSide, kSide); });
+    atlas.Settle();
+    int painted = 0;
+    const auto counted = [&](int side) {
+        return [&, side] {
+            ++painted;
+            return EmptyPicture(side, side);
+        };
+    };
+    atlas.Keep(small, counted(kSmall));
+    atlas.Keep(large, counted(kSide));
+    EXPECT_EQ(painted, 0) << "both are placed as painted ahead";
+    atlas.TakeUploads();
+
+    atlas.Reset();
+    EXPECT_FALSE(atlas.Holds(small)) << "a small picture is cheap to paint again";
+    EXPECT_TRUE(atlas.Holds(large));
+    atlas.Keep(small, counted(kSmall));
+    atlas.Keep(large, counted(kSide));
+    EXPECT_EQ(painted, 1);
+    EXPECT_THAT(AheadUploadWidths(atlas), ::testing::ElementsAre(kSmall, kSide));
+}
+
 std::shared_ptr<Sprite> LargeRedSprite() {
     Assets().Define("Large", R"({"size": 100, "layers": [{"box": [0, 0, 100, 100], "color": "#ff0000"}]})");
     return Assets().Load<Sprite>("Large");

@@ -152,6 +152,75 @@ TEST(Atlas, SetsLargePicturesAsideSoThatOneWhoseShelfWasClearedIsOnlySentAgain) 
     EXPECT_EQ(atlas.TakeUploads().size(), 2u);
 }
 
+/// Every pixel unlike its neighbours, so that it is set aside as it is.
+Bitmap Noise(int width, int height) {
+    Bitmap bitmap = Blank(width, height);
+    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i)
+        bitmap.pixels[i] = static_cast<std::uint32_t>(i) * 2654435761u;
+    return bitmap;
+}
+
+/// Clear, with rings of colour and a band of noise: runs of every length, some longer than a run holds.
+Bitmap Rings(int side) {
+    Bitmap bitmap = Blank(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const int distance = ToInt(std::hypot(x - side / 2, y - side / 2));
+            const bool noisy = y > side - 8 && x < side / 3;
+            bitmap.pixels[y * side + x] = noisy ? static_cast<std::uint32_t>(x * 2654435761u ^ y)
+                                          : distance < side / 4 || distance > side / 2
+                                              ? 0u
+                                              : 0xff000000u | static_cast<std::uint32_t>(distance / 8 * 0x010203);
+        }
+    }
+    return bitmap;
+}
+
+TEST(Atlas, SetsALargePictureAsideInLessRoomThanItsPixelsAndSendsTheVeryPixelsAgain) {
+    test::TestApp app;
+    Atlas& atlas = SharedAtlas();
+    constexpr int kSide = 300;  // a clear square is one run longer than a run can be
+    const std::size_t bytes = (kSide + 2) * (kSide + 2) * sizeof(std::uint32_t);
+    atlas.keptBytes = bytes / 2;  // less than any of the pictures' pixels
+    struct Case {
+        const char* name;
+        Bitmap picture;
+        bool ahead, heldAfter;
+    };
+    const std::vector<Case> cases = {{"rings painted ahead", Rings(kSide), true, true},
+                                     {"clear", Blank(kSide, kSide), false, true},
+                                     {"rings", Rings(kSide), false, true},
+                                     {"noise", Noise(kSide, kSide), false, false}};
+    std::vector<AtlasSlot> slots(cases.size());
+    std::vector<Bitmap> sent;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Bitmap& picture = cases[i].picture;
+        if (cases[i].ahead) {
+            atlas.PaintAhead(slots[i], [&] { return picture; });
+            atlas.Settle();
+        }
+        atlas.Keep(slots[i], [&] { return picture; });
+        sent.push_back(std::move(atlas.TakeUploads().at(0).bitmap));
+    }
+    atlas.Reset();
+
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(atlas.Holds(slots[i]), cases[i].heldAfter);
+        bool painted = false;
+        atlas.Keep(slots[i], [&] {
+            painted = true;
+            return cases[i].picture;
+        });
+        EXPECT_EQ(painted, !cases[i].heldAfter);
+        const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
+        ASSERT_EQ(uploads.size(), 1u);
+        EXPECT_EQ(uploads[0].bitmap.width, sent[i].width);
+        EXPECT_EQ(uploads[0].bitmap.height, sent[i].height);
+        EXPECT_TRUE(uploads[0].bitmap.pixels == sent[i].pixels);
+    }
+}
+
 TEST(Atlas, KeepsAsideNoMoreThanItsBoundAndLetsTheLeastLatelyShownGo) {
     test::TestApp app;
     Atlas& atlas = SharedAtlas();
@@ -160,7 +229,7 @@ TEST(Atlas, KeepsAsideNoMoreThanItsBoundAndLetsTheLeastLatelyShownGo) {
     atlas.keptBytes = bytes * 3;
     std::vector<AtlasSlot> slots(4);
     for (AtlasSlot& slot : slots) {
-        atlas.Keep(slot, [&] { return Blank(side, side); });
+        atlas.Keep(slot, [&] { return Noise(side, side); });
         atlas.TakeUploads();
     }
     atlas.Reset();
@@ -169,7 +238,7 @@ TEST(Atlas, KeepsAsideNoMoreThanItsBoundAndLetsTheLeastLatelyShownGo) {
     for (std::size_t i = slots.size(); i-- > 0;) {
         atlas.Keep(slots[i], [&] {
             painted.push_back(static_cast<int>(i));
-            return Blank(side, side);
+            return Noise(side, side);
         });
     }
     EXPECT_THAT(painted, ::testing::ElementsAre(0)) << "the first was shown least lately, and no room was left for it";
