@@ -6,6 +6,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/FirstUse.h"
+#include "engine/core/FramePhases.h"
 #include "engine/platform/Device.h"
 #include "engine/render/CpuPainter.h"
 #include "engine/render/DrawStates.h"
@@ -80,15 +81,26 @@ public:
         // a frame compile them, from the frame after the one that finished the warm-up.
         const bool showWorld = !toWindow || IsWarm() || FirstUse().watching;
         const bool isFirstShown = toWindow && framesShown_ == 0;
+        FramePhases& phases = LastFramePhases();
+        const auto start = std::chrono::steady_clock::now();
         // The first frame shown is the loading screen as soon as it can be; the warm-up starts behind it.
         if (toWindow && framesShown_++ > 0) WarmUp(framebuffer, multisampled);
         LastFrameStats() = {};  // the warm-up's draws cover no pixels, and do not count
         const Camera* camera = Camera::Main();
+        const auto gathering = std::chrono::steady_clock::now();
         if (isFirstShown) {
             GatherWhole(camera);
         } else {
             Gather(camera);
         }
+        phases.gather = FramePhases::Since(gathering);
+        // Whichever way the frame is drawn, the first one shown included.
+        const struct Timed {
+            double& draw;
+            double gather;
+            std::chrono::steady_clock::time_point start;
+            ~Timed() { draw = FramePhases::Since(start) - gather; }
+        } timed{phases.draw, phases.gather, start};
         // With no shader code cached, a driver that draws on the processor takes tens of milliseconds over the first
         // draw through a program, so the first frame is painted here and only copied to the window. A material's
         // look needs its program, and has that frame drawn as the rest are.
