@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kSamples = 4;  // every OpenGL ES 3 has this many
 constexpr std::chrono::milliseconds kWarmUpPerFrame{8};
+constexpr double kUsualUpdateSeconds = 0.001;  // a frame's update takes a few tenths of a millisecond
 
 glm::ivec2 ScreenPixels() { return glm::max(glm::ivec2(Screen().size), 1); }
 
@@ -145,7 +146,18 @@ private:
         }
     }
 
+    /// A frame whose update took long, as one that builds a level does, gives up that much of its time for painting,
+    /// and leaves the rest of its pictures to the workers.
     void Gather(const Camera* camera) {
+        Atlas& atlas = SharedAtlas();
+        const double budget = atlas.paintingSeconds;
+        const double overUpdate = std::max(0.0, LastFramePhases().update / 1000 - kUsualUpdateSeconds);
+        atlas.paintingSeconds = std::max(0.0, budget - overUpdate);
+        GatherInBudget(camera);
+        atlas.paintingSeconds = budget;
+    }
+
+    void GatherInBudget(const Camera* camera) {
         if (camera) visible_.Collect(*camera, WorldPainter::ViewRange(*camera));
         // An atlas that fills up starts again, which spoils what was emitted before that.
         for (int attempt = 0; attempt < 2; ++attempt) {
