@@ -146,8 +146,8 @@ private:
         }
     }
 
-    /// A frame whose update took long, as one that builds a level does, gives up that much of its time for painting,
-    /// and leaves the rest of its pictures to the workers.
+    /// A frame whose update took long, as one that builds a level does, gives up what it took past a usual update from
+    /// its time for painting, and leaves the pictures that this time does not cover to the workers.
     void Gather(const Camera* camera) {
         Atlas& atlas = SharedAtlas();
         const double budget = atlas.paintingSeconds;
