@@ -274,6 +274,13 @@ AtlasRegion Atlas::Keep(AtlasSlot& slot, FunctionRef<Bitmap()> paint) {
 
 Bitmap Atlas::Painting(AtlasSlot& slot, FunctionRef<Bitmap()> paint) {
     if (const auto found = kept_.find(slot.kept); found != kept_.end()) {
+        // A small painting made ahead waited here only for its owner, as one painted here is not set aside at all.
+        if ((found->second.padded.width - 2) * (found->second.padded.height - 2) < kKeptArea) {
+            Bitmap padded = std::move(found->second.padded);
+            keptBytes_ -= padded.pixels.size() * sizeof(std::uint32_t);
+            kept_.erase(found);
+            return padded;
+        }
         found->second.lastFrame = frame_;
         return found->second.padded;
     }
