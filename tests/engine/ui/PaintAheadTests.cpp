@@ -29,6 +29,20 @@ bool SameRegion(const AtlasRegion& a, const AtlasRegion& b) {
     return a.lowerLeft == b.lowerLeft && a.upperRight == b.upperRight;
 }
 
+TEST(PaintingAhead, OfASmallPictureIsHandedOverOnceTakenInAndOfALargeOneSetAside) {
+    test::TestApp app;
+    Atlas& atlas = SharedAtlas();
+    // Sides in pixels: under and over the area that is set aside.
+    for (const auto& [side, setAside] : {std::pair{16, false}, std::pair{kSide, true}}) {
+        AtlasSlot slot;
+        atlas.PaintAhead(slot, [side] { return EmptyPicture(side, side); });
+        EXPECT_TRUE(atlas.Settle());
+        atlas.Keep(slot, [] { return EmptyPicture(1, 1); });
+        atlas.Reset();  // as when the atlas starts over: only a painting set aside is still held
+        EXPECT_EQ(atlas.Holds(slot), setAside) << side << " pixels a side";
+    }
+}
+
 TEST(PaintingAhead, IsDoneOnceOnAWorkerAndPlacedWithNoPaintingOnceTakenIn) {
     test::TestApp app;
     Atlas& atlas = SharedAtlas();
