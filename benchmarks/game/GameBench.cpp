@@ -13,6 +13,7 @@
 //                                    --cold-clear CLEAR]   the table of those outputs beside their targets
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <GLES3/gl3.h>
 #include <CLI/CLI.hpp>
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -31,6 +33,7 @@
 #include "engine/Register.h"
 #include "engine/core/Enum.h"
 #include "engine/core/FirstUse.h"
+#include "engine/core/FramePhases.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Host.h"
@@ -59,6 +62,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 const Clock::time_point processStart = Clock::now();
 
+/// To a hundredth.
+double Rounded(double value) { return std::round(value * 100) / 100; }
+
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -76,6 +82,20 @@ double CurrentMegabytes() {
         std::fclose(statm);
     }
     return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
+}
+
+/// Nanoseconds that each of this process's threads has spent ready to run but waiting for a core, by thread id: what
+/// other processes on the machine took from a frame.
+std::map<int, long long> WaitsForCore() {
+    std::map<int, long long> waits;
+    std::error_code error;
+    for (auto task = std::filesystem::directory_iterator("/proc/self/task", error);
+         !error && task != std::filesystem::directory_iterator(); task.increment(error)) {
+        std::ifstream stats(task->path() / "schedstat");
+        long long running = 0, waiting = 0;
+        if (stats >> running >> waiting) waits[std::atoi(task->path().filename().c_str())] = waiting;
+    }
+    return waits;
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -233,6 +253,11 @@ struct SessionFrame {
     std::string met;                  // the last thing the runner entered in this run: a door, a stage, the finish
     std::vector<std::string> firstUse;
     engine::FrameStats stats;
+    engine::FramePhases phases;
+    double finish = 0;  // milliseconds that the driver took to finish drawing after the frame's own work
+    // Milliseconds in which the main thread, and the thread that waited most of the others (the driver's drawing
+    // threads, the workers), were ready to run but had no core.
+    double mainWaitedForCore = 0, mostWaitedForCore = 0;
 
     nlohmann::json ToJson() const {
         return {{"frame", index},
@@ -246,7 +271,15 @@ struct SessionFrame {
                 {"met", met},
                 {"first_use", firstUse},
                 {"triangles", stats.triangles},
-                {"draws", stats.draws}};
+                {"draws", stats.draws},
+                {"phases_ms",
+                 {{"update", Rounded(phases.update)},
+                  {"gather", Rounded(phases.gather)},
+                  {"draw", Rounded(phases.draw)},
+                  {"present", Rounded(phases.present)},
+                  {"after", Rounded(phases.after)},
+                  {"finish", Rounded(finish)}}},
+                {"waited_for_core_ms", {{"main", Rounded(mainWaitedForCore)}, {"most", Rounded(mostWaitedForCore)}}}};
     }
 };
 
@@ -294,6 +327,7 @@ int RunSession(int levels, long frameCap) {
     const playtest::GameView view;
     std::vector<double> times, loading;
     std::vector<SessionFrame> longest, slow;
+    std::map<game::GameState, std::vector<double>> byState;
     double firstFrame = 0;
     std::size_t runs = 0, firstUseAtSessionStart = 0;
     game::GameState state = game::GameState::None;
@@ -301,11 +335,13 @@ int RunSession(int levels, long frameCap) {
         game.bot->Think();
         const std::size_t entriesBefore = firstUse.entries.size();
         const long objectsBefore = engine::Object::LiveCount();
+        const std::map<int, long long> waitsBefore = WaitsForCore();
         const auto start = Clock::now();
         game.host->PumpEvents();
         game.app.Step(1.0f / 60);
+        const auto stepped = Clock::now();
         glFinish();
-        const double milliseconds = MillisecondsSince(start);
+        const double milliseconds = MillisecondsSince(start), finish = MillisecondsSince(stepped);
         if (frame == 0) firstFrame = game.firstPresent->milliseconds;
         const std::size_t run = runs + 1;
         game.recorder->Watch();
@@ -318,9 +354,21 @@ int RunSession(int levels, long frameCap) {
             continue;
         }
         times.push_back(milliseconds);
+        byState[state].push_back(milliseconds);
         const bool listed = longest.size() < kListed || milliseconds > longest.back().milliseconds;
         const bool isLong = milliseconds > kLongMilliseconds;
         if (!listed && !isLong) continue;
+        double mainWaited = 0, mostWaited = 0;
+        for (const auto& [thread, waited] : WaitsForCore()) {
+            const auto before = waitsBefore.find(thread);
+            const double waitedNow =
+                static_cast<double>(waited - (before == waitsBefore.end() ? 0 : before->second)) / 1e6;
+            if (thread == getpid()) {
+                mainWaited = waitedNow;
+            } else {
+                mostWaited = std::max(mostWaited, waitedNow);
+            }
+        }
         SessionFrame labelled{.index = frame,
                               .seconds = engine::Time().realNow,
                               .milliseconds = milliseconds,
@@ -330,7 +378,11 @@ int RunSession(int levels, long frameCap) {
                               .state = std::string(engine::EnumName(state)),
                               .panels = ShownPanels(*view.ui),
                               .met = game.recorder->lastMet,
-                              .stats = engine::LastFrameStats()};
+                              .stats = engine::LastFrameStats(),
+                              .phases = engine::LastFramePhases(),
+                              .finish = finish,
+                              .mainWaitedForCore = mainWaited,
+                              .mostWaitedForCore = mostWaited};
         if (before != state) labelled.state = fmt::format("{} > {}", engine::EnumName(before), labelled.state);
         for (std::size_t entry = entriesBefore; entry < firstUse.entries.size(); ++entry) {
             labelled.firstUse.push_back(firstUse.entries[entry].kind + " " + firstUse.entries[entry].what);
@@ -360,6 +412,12 @@ int RunSession(int levels, long frameCap) {
         {"longest", nlohmann::json::array()},
         {"over_33ms_frames", nlohmann::json::array()},
     };
+    for (auto& [shown, frames] : byState) {
+        out["by_state"][std::string(engine::EnumName(shown))] = {{"frames", frames.size()},
+                                                                 {"median_ms", Rounded(Percentile(frames, 0.5))},
+                                                                 {"p99_ms", Rounded(Percentile(frames, 0.99))},
+                                                                 {"longest_ms", Rounded(std::ranges::max(frames))}};
+    }
     for (const SessionFrame& frame : longest) out["longest"].push_back(frame.ToJson());
     for (const SessionFrame& frame : slow) out["over_33ms_frames"].push_back(frame.ToJson());
     fmt::print("{}\n", out.dump());
@@ -522,6 +580,14 @@ void SessionRows(const std::vector<std::string>& sessions, const std::string& co
                     fmt::join(firstUse.begin(), firstUse.begin() + std::min(kNamed, firstUse.size()), ", "));
             }
             if (firstUse.size() > kNamed) doing += fmt::format(" and {} more", firstUse.size() - kNamed);
+            if (frame.contains("phases_ms")) {
+                const nlohmann::json& phases = frame.at("phases_ms");
+                doing += fmt::format("; ms in update {}, gather {}, draw {}, present {}", phases.at("update").dump(),
+                                     phases.at("gather").dump(), phases.at("draw").dump(), phases.at("present").dump());
+                const nlohmann::json& waited = frame.at("waited_for_core_ms");
+                doing += fmt::format("; waited for a core: main thread {} ms, another of its threads {} ms",
+                                     waited.at("main").dump(), waited.at("most").dump());
+            }
         }
         Row(fmt::format("that session's longest frame, {} shader cache", name),
             fmt::format("{:.1f} ms ({:.1f}x its 99th percentile){}", longest, longest / p99, doing),

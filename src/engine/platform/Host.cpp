@@ -7,6 +7,7 @@
 #include <future>
 #include <thread>
 
+#include "engine/core/FramePhases.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Input.h"
@@ -110,7 +111,9 @@ private:
         for (const std::string& name : std::exchange(Shared<ScreenshotRequests>().fileNames, {})) SaveScreenshot(name);
         if (!shown_) return;
         renderer_.DrawToWindow();
+        const auto drawn = std::chrono::steady_clock::now();
         window_.Present();
+        LastFramePhases().present = FramePhases::Since(drawn);
     }
 
     void SaveScreenshot(const std::string& fileName) {

@@ -6,6 +6,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/FirstUse.h"
+#include "engine/core/FramePhases.h"
 #include "engine/platform/Device.h"
 #include "engine/render/CpuPainter.h"
 #include "engine/render/DrawStates.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kSamples = 4;  // every OpenGL ES 3 has this many
 constexpr std::chrono::milliseconds kWarmUpPerFrame{8};
+constexpr double kUsualUpdateSeconds = 0.001;  // a frame's update takes a few tenths of a millisecond
 
 glm::ivec2 ScreenPixels() { return glm::max(glm::ivec2(Screen().size), 1); }
 
@@ -80,15 +82,26 @@ public:
         // a frame compile them, from the frame after the one that finished the warm-up.
         const bool showWorld = !toWindow || IsWarm() || FirstUse().watching;
         const bool isFirstShown = toWindow && framesShown_ == 0;
+        FramePhases& phases = LastFramePhases();
+        const auto start = std::chrono::steady_clock::now();
         // The first frame shown is the loading screen as soon as it can be; the warm-up starts behind it.
         if (toWindow && framesShown_++ > 0) WarmUp(framebuffer, multisampled);
         LastFrameStats() = {};  // the warm-up's draws cover no pixels, and do not count
         const Camera* camera = Camera::Main();
+        const auto gathering = std::chrono::steady_clock::now();
         if (isFirstShown) {
             GatherWhole(camera);
         } else {
             Gather(camera);
         }
+        phases.gather = FramePhases::Since(gathering);
+        // Whichever way the frame is drawn, the first one shown included.
+        const struct Timed {
+            double& draw;
+            double gather;
+            std::chrono::steady_clock::time_point start;
+            ~Timed() { draw = FramePhases::Since(start) - gather; }
+        } timed{phases.draw, phases.gather, start};
         // With no shader code cached, a driver that draws on the processor takes tens of milliseconds over the first
         // draw through a program, so the first frame is painted here and only copied to the window. A material's
         // look needs its program, and has that frame drawn as the rest are.
@@ -139,7 +152,18 @@ private:
         }
     }
 
+    /// A frame whose update took long, as one that builds a level does, gives up what it took past a usual update from
+    /// its time for painting, and leaves the pictures that this time does not cover to the workers.
     void Gather(const Camera* camera) {
+        Atlas& atlas = SharedAtlas();
+        const double budget = atlas.paintingSeconds;
+        const double overUpdate = std::max(0.0, LastFramePhases().update / 1000 - kUsualUpdateSeconds);
+        atlas.paintingSeconds = std::max(0.0, budget - overUpdate);
+        GatherInBudget(camera);
+        atlas.paintingSeconds = budget;
+    }
+
+    void GatherInBudget(const Camera* camera) {
         if (camera) visible_.Collect(*camera, WorldPainter::ViewRange(*camera));
         // An atlas that fills up starts again, which spoils what was emitted before that.
         for (int attempt = 0; attempt < 2; ++attempt) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FramePhases.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
@@ -49,6 +50,9 @@ void App::Step(float realSeconds) {
     time.realNow += time.realDelta;
     time.delta = time.realDelta * time.scale;
     time.now += time.delta;
+    FramePhases& phases = LastFramePhases();
+    phases = {};
+    const auto start = std::chrono::steady_clock::now();
 
     Scene& scene = CurrentScene();
     Scheduler& routines = Shared<Scheduler>();
@@ -62,10 +66,13 @@ void App::Step(float realSeconds) {
     scene.RunStep(Step::Animate);
     scene.RunStep(Step::LateUpdate);
     scene.RunStep(Step::Camera);
+    phases.update = FramePhases::Since(start);
     OnDraw();
+    const auto drawn = std::chrono::steady_clock::now();
     routines.Run(Wait::Moment::EndOfFrame);
     scene.FinishDestruction();
     Prefs().Commit();
+    phases.after = FramePhases::Since(drawn);
 }
 
 void App::RunPhysicsSteps() {

@@ -7,6 +7,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/FirstUse.h"
+#include "engine/core/FramePhases.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FrameStats.h"
@@ -161,6 +162,25 @@ TEST_F(WarmUpTest, TheFirstFrameShownPaintsEveryTextHoweverLongItTakesAndTheNext
     spawnText("Going");
     renderer_.DrawToWindow();
     EXPECT_TRUE(SharedAtlas().Settle());
+}
+
+TEST_F(WarmUpTest, AFrameWhoseUpdateTookLongLeavesItsPaintingsToTheWorkers) {
+    camera_.SetActive(false);
+    const auto spawnText = [&](std::string_view text) {
+        app_.Spawn(fmt::format(R"({{"components": {{"Canvas": {{}}}}, "children": [{{"components": {{
+            "UiRect": {{"size": [80, 20]}}, "Text": {{"text": "{}"}}}}}}]}})",
+                               text));
+        app_.Frames();
+    };
+    renderer_.DrawToWindow();  // the first frame shown paints whatever it meets
+    SharedAtlas().paintingSeconds = 0.5;
+    // Milliseconds of update: a usual frame's, and one whose update took longer than the whole time for painting.
+    for (const auto& [update, leftAhead] : {std::pair{0.2, false}, std::pair{1000.0, true}}) {
+        spawnText(update < 1 ? "Live" : "Going");
+        LastFramePhases().update = update;
+        renderer_.DrawToWindow();
+        EXPECT_EQ(SharedAtlas().Settle(), leftAhead) << "after " << update << " ms of update";
+    }
 }
 
 TEST_F(WarmUpTest, EveryShaderOfTheAssetsIsWarmedUpOrAScreenEffect) {
