@@ -110,10 +110,13 @@ private:
     void Draw() {
         for (const std::string& name : std::exchange(Shared<ScreenshotRequests>().fileNames, {})) SaveScreenshot(name);
         if (!shown_) return;
+        FramePhases& phases = LastFramePhases();
+        const auto drawing = std::chrono::steady_clock::now();
         renderer_.DrawToWindow();
+        phases.draw = FramePhases::Since(drawing) - phases.gather;  // the renderer times its gathering
         const auto drawn = std::chrono::steady_clock::now();
         window_.Present();
-        LastFramePhases().present = FramePhases::Since(drawn);
+        phases.present = FramePhases::Since(drawn);
     }
 
     void SaveScreenshot(const std::string& fileName) {

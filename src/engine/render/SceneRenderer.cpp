@@ -82,26 +82,16 @@ public:
         // a frame compile them, from the frame after the one that finished the warm-up.
         const bool showWorld = !toWindow || IsWarm() || FirstUse().watching;
         const bool isFirstShown = toWindow && framesShown_ == 0;
-        FramePhases& phases = LastFramePhases();
-        const auto start = std::chrono::steady_clock::now();
         // The first frame shown is the loading screen as soon as it can be; the warm-up starts behind it.
         if (toWindow && framesShown_++ > 0) WarmUp(framebuffer, multisampled);
         LastFrameStats() = {};  // the warm-up's draws cover no pixels, and do not count
         const Camera* camera = Camera::Main();
+        // The first picture is the one the player waits for with nothing on the screen, so no text or small picture
+        // in it is left blank for want of time. A large one still shows a smaller painting until its own comes:
+        // waiting for those would hold the first picture up by about 20 ms.
         const auto gathering = std::chrono::steady_clock::now();
-        if (isFirstShown) {
-            GatherWhole(camera);
-        } else {
-            Gather(camera);
-        }
-        phases.gather = FramePhases::Since(gathering);
-        // Whichever way the frame is drawn, the first one shown included.
-        const struct Timed {
-            double& draw;
-            double gather;
-            std::chrono::steady_clock::time_point start;
-            ~Timed() { draw = FramePhases::Since(start) - gather; }
-        } timed{phases.draw, phases.gather, start};
+        Gather(camera, isFirstShown ? std::numeric_limits<double>::infinity() : PaintingSeconds());
+        LastFramePhases().gather = FramePhases::Since(gathering);
         // With no shader code cached, a driver that draws on the processor takes tens of milliseconds over the first
         // draw through a program, so the first frame is painted here and only copied to the window. A material's
         // look needs its program, and has that frame drawn as the rest are.
@@ -154,16 +144,19 @@ private:
 
     /// A frame whose update took long, as one that builds a level does, gives up what it took past a usual update from
     /// its time for painting, and leaves the pictures that this time does not cover to the workers.
-    void Gather(const Camera* camera) {
-        Atlas& atlas = SharedAtlas();
-        const double budget = atlas.paintingSeconds;
+    static double PaintingSeconds() {
         const double overUpdate = std::max(0.0, LastFramePhases().update / 1000 - kUsualUpdateSeconds);
-        atlas.paintingSeconds = std::max(0.0, budget - overUpdate);
-        GatherInBudget(camera);
-        atlas.paintingSeconds = budget;
+        return std::max(0.0, SharedAtlas().paintingSeconds - overUpdate);
     }
 
-    void GatherInBudget(const Camera* camera) {
+    /// With `paintingSeconds` of the frame's time for painting small pictures in place of the atlas's own.
+    void Gather(const Camera* camera, double paintingSeconds) {
+        const double budget = std::exchange(SharedAtlas().paintingSeconds, paintingSeconds);
+        GatherFrame(camera);
+        SharedAtlas().paintingSeconds = budget;
+    }
+
+    void GatherFrame(const Camera* camera) {
         if (camera) visible_.Collect(*camera, WorldPainter::ViewRange(*camera));
         // An atlas that fills up starts again, which spoils what was emitted before that.
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -175,15 +168,6 @@ private:
         }
         // Kept for the atlas texture until there is one.
         for (Atlas::Upload& upload : SharedAtlas().TakeUploads()) uploads_.push_back(std::move(upload));
-    }
-
-    /// The first picture is the one the player waits for with nothing on the screen, so no text or small picture in
-    /// it is left blank for want of time. A large one still shows a smaller painting until its own comes: waiting for
-    /// those would hold the first picture up by about 20 ms.
-    void GatherWhole(const Camera* camera) {
-        const double budget = std::exchange(SharedAtlas().paintingSeconds, std::numeric_limits<double>::infinity());
-        Gather(camera);
-        SharedAtlas().paintingSeconds = budget;
     }
 
     Gpu& MadeGpu() {
